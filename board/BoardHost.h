@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace quindle {
+
+// What the board needs from the window it lives in. Each call that shows a window returns only
+// once that window has been closed, so a board procedure goes on after the player has answered.
+class BoardHost {
+  public:
+    virtual void ShowMessage(const std::string& prompt, const std::string& title) = 0;
+    virtual void ShowPlayAgain() = 0;
+    virtual void EndProgram() = 0;
+    virtual void SetTiltTimer(bool on) = 0;
+    virtual void FocusResults() = 0;
+
+  protected:
+    ~BoardHost() = default;
+};
+
+}  // namespace quindle

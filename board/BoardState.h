@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "BoardTypes.h"
+#include "IndexedArray.h"
+#include "ResultsPanel.h"
+
+namespace quindle {
+
+// The state of a game. Integers are 16-bit as the game has always kept them.
+struct GameState {
+    CoinArray<std::int16_t> Weight;  // 1 genuine, 0 the light odd coin, 2 the heavy odd coin
+    CoinArray<CoinSide> Side;
+    CoinArray<std::int16_t> StackPos;  // level in its pan's stack from 1 at the bottom; 0 off
+    CoinArray<CoinMotion> Motion;
+    CoinArray<std::int16_t> HomeLeft;
+    CoinArray<std::int16_t> HomeTop;
+    std::int16_t BaseTop = 0;  // the pans' Top when the scale is level
+    IndexedArray<std::int16_t, 1, PanCapacity> StackTop;
+    std::int16_t LeftCount = 0;
+    std::int16_t RightCount = 0;
+    ClickAction Action = ClickAction::None;
+    WeighResult Result = WeighResult::None;
+    TiltDirection Tilt = TiltDirection::Up;
+    std::int16_t TargetTop = 0;
+    std::int16_t Weighings = 0;  // recorded so far; also the slot of the next one
+    WeighingArray<std::string> LeftList;
+    WeighingArray<std::string> RightList;
+    std::string LeftNow;  // the lists of the weighing under way, until it is recorded
+    std::string RightNow;
+    bool TiltRunning = false;  // the board has asked its host for timer ticks
+};
+
+struct CoinView {
+    float Left = 0;
+    float Top = 0;
+    Colour Fill = Colour::Yellow;
+};
+
+struct ButtonView {
+    std::string Caption;
+    bool Bold = false;
+};
+
+// Everything the main window draws, in twips.
+struct BoardView {
+    CoinArray<CoinView> Coin;
+    float LeftPanTop = 0;
+    float RightPanTop = 0;
+    bool WeighShown = true;
+    bool ResetScaleShown = false;
+    bool GuessShown = false;
+    ButtonView LeftButton{"&Left"};
+    ButtonView RightButton{"&Right"};
+    ButtonView OffButton{"&Off"};
+    std::string Directions;
+    WeighingArray<ResultsPanel> Results;
+};
+
+}  // namespace quindle

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quindle {
+
+// A coin number, 1 to 12. There is no coin 0.
+using CoinIndex = std::int16_t;
+
+constexpr CoinIndex FirstCoin = 1;
+constexpr CoinIndex LastCoin = 12;
+constexpr int PanCapacity = 6;
+constexpr int WeighingsPerGame = 3;
+
+// Where a coin lies. Unset is the state of every coin before the first game is dealt, and must
+// stay distinct from Off: dealing the first game relies on it to send every coin home.
+enum class CoinSide { Unset, Off, Left, Right };
+
+// What a click on a coin does.
+enum class ClickAction { None, Left, Right, Off, Red, Yellow, Green, Blue, Guess };
+
+// How a coin moves while the pans tip.
+enum class CoinMotion { None, Up, Down };
+
+// Direction of the left pan during a tilt.
+enum class TiltDirection { Up, Down };
+
+// The weighing under way: Heavier and Lighter describe the left side; None is a balance or
+// no weighing yet.
+enum class WeighResult { None, Heavier, Lighter };
+
+// Colours the board asks for. ButtonFace is the platform's system colour, resolved by the
+// window; the others are fixed.
+enum class Colour { Red, Yellow, Green, Blue, Cyan, ButtonFace };
+
+// 0xRRGGBB of a fixed colour; ButtonFace has none and gives 0.
+constexpr std::uint32_t FixedRgb(Colour colour) {
+    switch (colour) {
+        case Colour::Red:
+            return 0xFF0000;
+        case Colour::Yellow:
+            return 0xFFFF00;
+        case Colour::Green:
+            return 0x00FF00;
+        case Colour::Blue:
+            return 0x0000FF;
+        case Colour::Cyan:
+            return 0x00FFFF;
+        case Colour::ButtonFace:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace quindle

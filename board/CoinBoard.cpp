@@ -1,0 +1,87 @@
+#include "CoinBoard.h"
+
+#include "Layout.h"
+#include "Rounding.h"
+
+namespace quindle {
+
+CoinBoard::CoinBoard(BoardHost& host, RandomSource& random) : host_(host), random_(random) {
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        const layout::Rect box = layout::CoinBox(i);
+        view_.Coin(i).Left = static_cast<float>(box.Left);
+        view_.Coin(i).Top = static_cast<float>(box.Top);
+    }
+    view_.LeftPanTop = static_cast<float>(layout::LeftPan.Top);
+    view_.RightPanTop = static_cast<float>(layout::RightPan.Top);
+}
+
+void CoinBoard::CaptureLayout() {
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        game_.HomeLeft(i) = RoundToTwips(view_.Coin(i).Left);
+        game_.HomeTop(i) = RoundToTwips(view_.Coin(i).Top);
+    }
+    game_.BaseTop = RoundToTwips(view_.LeftPanTop);
+    const double levelStep = layout::LevelFactor * layout::CoinBox(1).Height;
+    for (int n = 1; n <= PanCapacity; ++n) {
+        game_.StackTop(n) = RoundToTwips(game_.BaseTop - n * levelStep);
+    }
+}
+
+void CoinBoard::NewGame() {
+    // A tilt left running would go on to record the old weighing into the new game.
+    StopTilt();
+    ClearDirections();
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        game_.Weight(i) = 1;
+        view_.Coin(i).Fill = Colour::Yellow;
+    }
+    TakeAllOff();
+    if (view_.LeftPanTop != game_.BaseTop) {
+        LevelScale();
+    }
+    AllNotBold();
+    DealOddCoin();
+    for (int p = 0; p < WeighingsPerGame; ++p) {
+        view_.Results(p).ClearPanel();
+    }
+    view_.GuessShown = false;
+    view_.ResetScaleShown = false;
+    view_.WeighShown = true;
+    game_.LeftCount = 0;
+    game_.RightCount = 0;
+    game_.LeftNow.clear();
+    game_.RightNow.clear();
+    game_.Weighings = 0;
+    game_.Action = ClickAction::None;
+    for (int p = 0; p < WeighingsPerGame; ++p) {
+        view_.Results(p).Background = Colour::ButtonFace;
+        game_.LeftList(p).clear();
+        game_.RightList(p).clear();
+    }
+}
+
+void CoinBoard::DealOddCoin() {
+    random_.Randomize();
+    const auto odd = static_cast<CoinIndex>(random_.Next() * 12 + 1);
+    const bool heavy = random_.Next() >= 0.5;
+    game_.Weight(odd) = heavy ? 2 : 0;
+}
+
+void CoinBoard::ClearDirections() {
+    view_.Directions.clear();
+    game_.Action = ClickAction::None;
+}
+
+void CoinBoard::ClearMotions() {
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        game_.Motion(i) = CoinMotion::None;
+    }
+}
+
+void CoinBoard::AllNotBold() {
+    view_.LeftButton = {"Left", false};
+    view_.RightButton = {"Right", false};
+    view_.OffButton = {"Off", false};
+}
+
+}  // namespace quindle

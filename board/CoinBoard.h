@@ -1,0 +1,89 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "BoardHost.h"
+#include "BoardState.h"
+#include "BoardTypes.h"
+#include "RandomSource.h"
+
+namespace quindle {
+
+// The whole game: every rule of play and everything the main window draws. The board never
+// draws; its window calls one public operation per event and then redraws from View().
+class CoinBoard {
+  public:
+    CoinBoard(BoardHost& host, RandomSource& random);
+
+    // Start-up, once, before the first game: remember the home places and the level pans.
+    void CaptureLayout();
+    void NewGame();
+
+    // The buttons below the scale share one place and only the one shown there takes clicks;
+    // the operations of the others do nothing.
+
+    // A click anywhere on a coin's box.
+    void CoinClick(CoinIndex i);
+    // The Left, Right, Off, four colour and Guess buttons: what the next coin clicks do.
+    void ChooseAction(ClickAction action);
+    // The twelve small buttons that paint every coin on one side at once.
+    void GroupColourClick(CoinSide side, Colour colour);
+    void AllOffScale();
+    void ResetScale();
+    void Weigh();
+    void TiltStep();
+
+    // Hidden commands that lay out the classic solution's weighings.
+    void StandardFirstWeighing();
+    void StandardSecondWeighingOne();
+    void StandardSecondWeighingTwo();
+
+    const GameState& Game() const { return game_; }
+    const BoardView& View() const { return view_; }
+
+  private:
+    void ClearDirections();
+    void ClearMotions();
+    void AllNotBold();
+    void DealOddCoin();
+
+    void TryPlaceLeft(CoinIndex i);
+    void TryPlaceRight(CoinIndex i);
+    void PlaceLeft(CoinIndex i);
+    void PlaceRight(CoinIndex i);
+    void CloseUpLeft(CoinIndex i);
+    void CloseUpRight(CoinIndex i);
+    void TryPlace(CoinSide pan, CoinIndex i);
+    void Place(CoinSide pan, CoinIndex i);
+    void CloseUp(CoinSide pan, CoinIndex i);
+    void SendHome(CoinIndex i);
+    void RemoveFromScale(CoinIndex i);
+    void TakeAllOff();
+    void LevelScale();
+    std::int16_t& CountOf(CoinSide pan);
+    float& TopOf(CoinSide pan);
+
+    void CompareSides(std::int16_t leftSum, std::int16_t rightSum);
+    void TipLeftUp();
+    void TipLeftDown();
+    void StartTilt(TiltDirection tilt);
+    void UnevenHint(std::int16_t leftCount, std::int16_t rightCount);
+    void SixEachHint();
+
+    void RecordResult();
+    void SwitchTiltTimer(bool on);
+    void StopTilt();
+
+    void CheckGuess(CoinIndex i);
+
+    void LayOutWeighing(std::initializer_list<CoinIndex> left,
+                        std::initializer_list<CoinIndex> right);
+
+    BoardHost& host_;
+    RandomSource& random_;
+    GameState game_;
+    BoardView view_;
+};
+
+}  // namespace quindle

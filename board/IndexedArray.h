@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+namespace quindle {
+
+// A fixed array indexed First..Last, as the game counts its coins (1..12) and its weighings
+// (0..2). An index outside that range throws instead of touching a neighbouring field.
+template <typename T, int First, int Last>
+class IndexedArray {
+  public:
+    T& operator()(int index) { return items_.at(static_cast<std::size_t>(index - First)); }
+    const T& operator()(int index) const {
+        return items_.at(static_cast<std::size_t>(index - First));
+    }
+
+  private:
+    std::array<T, Last - First + 1> items_{};
+};
+
+template <typename T>
+using CoinArray = IndexedArray<T, 1, 12>;
+
+template <typename T>
+using WeighingArray = IndexedArray<T, 0, 2>;
+
+}  // namespace quindle

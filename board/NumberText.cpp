@@ -1,0 +1,13 @@
+#include "NumberText.h"
+
+namespace quindle {
+
+std::string SignedForm(int number) {
+    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+}
+
+std::string PlainForm(int number) {
+    return std::to_string(number);
+}
+
+}  // namespace quindle

@@ -1,0 +1,42 @@
+#include "ResultsPanel.h"
+
+namespace quindle {
+
+void ResultsPanel::ClearPanel() {
+    lines_.clear();
+    current_.clear();
+    column_ = 1;
+}
+
+void ResultsPanel::PrintLine(const std::vector<PrintItem>& items) {
+    for (const PrintItem& item : items) {
+        if (const auto* tab = std::get_if<Tab>(&item)) {
+            if (column_ > tab->Column) {
+                StartNewLine();
+            }
+            column_ = tab->Column;
+        } else {
+            const auto& text = std::get<std::string>(item);
+            current_.push_back({column_, text});
+            column_ += static_cast<int>(text.size());
+        }
+    }
+    StartNewLine();
+}
+
+void ResultsPanel::StartNewLine() {
+    lines_.push_back(std::move(current_));
+    current_.clear();
+    column_ = 1;
+}
+
+std::string ResultsPanel::LineText(std::size_t line) const {
+    std::string text;
+    for (const PrintedText& printed : lines_.at(line)) {
+        text.resize(static_cast<std::size_t>(printed.Column - 1), ' ');
+        text += printed.Text;
+    }
+    return text;
+}
+
+}  // namespace quindle

@@ -1,0 +1,84 @@
+#include "CoinBoard.h"
+
+namespace quindle {
+
+namespace {
+
+constexpr float TickTwips = 20;
+
+}  // namespace
+
+void CoinBoard::TiltStep() {
+    // A tick queued before the timer stopped must not move a scale that is no longer tipping.
+    if (!game_.TiltRunning) {
+        return;
+    }
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        if (game_.Motion(i) == CoinMotion::Down) {
+            view_.Coin(i).Top += TickTwips;
+        } else if (game_.Motion(i) == CoinMotion::Up) {
+            view_.Coin(i).Top -= TickTwips;
+        }
+    }
+    const float leftStep = game_.Tilt == TiltDirection::Down ? TickTwips : -TickTwips;
+    view_.LeftPanTop += leftStep;
+    view_.RightPanTop -= leftStep;
+    if (view_.LeftPanTop == game_.TargetTop) {
+        RecordResult();
+        if (game_.Weighings < WeighingsPerGame) {
+            view_.ResetScaleShown = true;
+        }
+        view_.WeighShown = false;
+        SwitchTiltTimer(false);
+    }
+}
+
+// The pan that went up is printed above the pan that went down; a balance on one line.
+void CoinBoard::RecordResult() {
+    ResultsPanel& panel = view_.Results(game_.Weighings);
+    panel.Background = Colour::Cyan;
+    const std::string& left = game_.LeftNow;
+    const std::string& right = game_.RightNow;
+    switch (game_.Result) {
+        case WeighResult::Heavier:
+            panel.PrintLine({Tab{20}, right});
+            panel.PrintLine({left});
+            panel.PrintLine();
+            panel.PrintLine({"the left side is heavier"});
+            break;
+        case WeighResult::Lighter:
+            panel.PrintLine({left});
+            panel.PrintLine({Tab{20}, right});
+            panel.PrintLine();
+            panel.PrintLine({Tab{13}, "the right side is heavier"});
+            break;
+        case WeighResult::None:
+            panel.PrintLine({left, Tab{20}, right});
+            panel.PrintLine();
+            panel.PrintLine();
+            panel.PrintLine({Tab{8}, "the two sides balance"});
+            break;
+    }
+    game_.LeftNow.clear();
+    game_.RightNow.clear();
+    ClearDirections();
+    ++game_.Weighings;
+    if (game_.Weighings == WeighingsPerGame) {
+        view_.WeighShown = false;
+        view_.GuessShown = true;
+        ChooseAction(ClickAction::Guess);
+    }
+}
+
+void CoinBoard::SwitchTiltTimer(bool on) {
+    game_.TiltRunning = on;
+    host_.SetTiltTimer(on);
+}
+
+void CoinBoard::StopTilt() {
+    if (game_.TiltRunning) {
+        SwitchTiltTimer(false);
+    }
+}
+
+}  // namespace quindle

@@ -1,0 +1,123 @@
+#include <string>
+
+#include "CoinBoard.h"
+#include "NumberText.h"
+
+namespace quindle {
+
+namespace {
+
+// How far the left pan travels from level before a tipped weighing is recorded.
+constexpr int TiltTwips = 100;
+
+void AppendToList(std::string& list, CoinIndex i) {
+    if (!list.empty()) {
+        list += ", ";
+    }
+    list += SignedForm(i);
+}
+
+}  // namespace
+
+void CoinBoard::Weigh() {
+    // Weigh Coins stays on screen while the pans tip; a second click must not weigh again.
+    if (!view_.WeighShown || game_.TiltRunning) {
+        return;
+    }
+    AllNotBold();
+    ClearDirections();
+    game_.Result = WeighResult::None;
+    const std::int16_t k = game_.Weighings;
+    std::string& leftList = game_.LeftList(k);
+    std::string& rightList = game_.RightList(k);
+    leftList.clear();
+    rightList.clear();
+    host_.FocusResults();
+
+    std::int16_t leftSum = 0;
+    std::int16_t rightSum = 0;
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        if (game_.Side(i) == CoinSide::Left) {
+            leftSum = static_cast<std::int16_t>(leftSum + game_.Weight(i));
+            AppendToList(leftList, i);
+        } else if (game_.Side(i) == CoinSide::Right) {
+            rightSum = static_cast<std::int16_t>(rightSum + game_.Weight(i));
+            AppendToList(rightList, i);
+        }
+    }
+    game_.LeftNow = leftList;
+    game_.RightNow = rightList;
+
+    if (game_.LeftCount != game_.RightCount) {
+        UnevenHint(game_.LeftCount, game_.RightCount);
+    } else if (game_.LeftCount == 0) {
+        host_.ShowMessage("How about putting some coins on the scale?", "Hey!");
+    } else if (game_.LeftCount == PanCapacity) {
+        SixEachHint();
+    } else {
+        CompareSides(leftSum, rightSum);
+    }
+}
+
+void CoinBoard::UnevenHint(std::int16_t leftCount, std::int16_t rightCount) {
+    const std::string leftPhrase = leftCount == 0   ? "no coins"
+                                   : leftCount == 1 ? "1 coin"
+                                                    : SignedForm(leftCount) + " coins";
+    const std::string rightPhrase = rightCount == 0 ? "none" : SignedForm(rightCount);
+    host_.ShowMessage("You have placed " + leftPhrase + " on the left side and " + rightPhrase +
+                          " on the right. Because you don't know how much lighter"
+                          " or heavier the odd coin is, having a different number of coins"
+                          " on the two sides of the scale can not help you"
+                          " in your search for the odd coin.",
+                      "Hint");
+}
+
+void CoinBoard::SixEachHint() {
+    host_.ShowMessage(
+        "Placing 6 coins on each side will do you no good."
+        "  Let's say, for example, that the left side weighs"
+        " more than the right.  Since you don't know"
+        " whether the odd coin is heavier or lighter, you"
+        " don't know which side the coin is on.  You haven't"
+        " narrowed down your options at all.",
+        "Hint");
+}
+
+void CoinBoard::CompareSides(std::int16_t leftSum, std::int16_t rightSum) {
+    if (leftSum > rightSum) {
+        game_.Result = WeighResult::Heavier;
+        TipLeftDown();
+    } else if (leftSum < rightSum) {
+        game_.Result = WeighResult::Lighter;
+        TipLeftUp();
+    } else {
+        ClearMotions();
+        RecordResult();
+    }
+}
+
+void CoinBoard::TipLeftUp() {
+    StartTilt(TiltDirection::Up);
+}
+
+void CoinBoard::TipLeftDown() {
+    StartTilt(TiltDirection::Down);
+}
+
+// The left pan's coins move with it, the right pan's the other way; coins in the tray stay.
+void CoinBoard::StartTilt(TiltDirection tilt) {
+    const CoinMotion leftMotion = tilt == TiltDirection::Up ? CoinMotion::Up : CoinMotion::Down;
+    const CoinMotion rightMotion = tilt == TiltDirection::Up ? CoinMotion::Down : CoinMotion::Up;
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        const CoinSide side = game_.Side(i);
+        game_.Motion(i) = side == CoinSide::Left    ? leftMotion
+                          : side == CoinSide::Right ? rightMotion
+                                                    : CoinMotion::None;
+    }
+    game_.Tilt = tilt;
+    game_.TargetTop = static_cast<std::int16_t>(
+        game_.BaseTop + (tilt == TiltDirection::Up ? -TiltTwips : TiltTwips));
+    SwitchTiltTimer(true);
+}
+
+}  // namespace quindle

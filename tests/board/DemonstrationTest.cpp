@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+#include "BoardInvariants.h"
+
+namespace quindle::testing {
+namespace {
+
+using DemonstrationTest = BoardFixture;
+
+std::vector<CoinIndex> StackOf(const GameState& game, CoinSide pan) {
+    std::vector<CoinIndex> stack(
+        static_cast<std::size_t>(pan == CoinSide::Left ? game.LeftCount : game.RightCount));
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        if (game.Side(i) == pan) {
+            stack.at(static_cast<std::size_t>(game.StackPos(i) - 1)) = i;
+        }
+    }
+    return stack;
+}
+
+TEST_F(DemonstrationTest, EachCommandClearsThePansAndStacksItsCoinsBottomToTop) {
+    using Stacks = std::vector<CoinIndex>;
+    Lay({12, 11, 7}, {10});
+    board.ChooseAction(ClickAction::Blue);
+
+    board.StandardSecondWeighingOne();
+    EXPECT_EQ(StackOf(game(), CoinSide::Left), (Stacks{1, 2, 5, 9}));
+    EXPECT_EQ(StackOf(game(), CoinSide::Right), (Stacks{3, 6, 10, 11}));
+    EXPECT_EQ(game().Side(12), CoinSide::Off);
+    EXPECT_EQ(BrokenInvariant(board), "");
+
+    board.StandardFirstWeighing();
+    EXPECT_EQ(StackOf(game(), CoinSide::Left), (Stacks{1, 2, 3, 4}));
+    EXPECT_EQ(StackOf(game(), CoinSide::Right), (Stacks{5, 6, 7, 8}));
+    EXPECT_EQ(BrokenInvariant(board), "");
+
+    board.StandardSecondWeighingTwo();
+    EXPECT_EQ(StackOf(game(), CoinSide::Left), (Stacks{9}));
+    EXPECT_EQ(StackOf(game(), CoinSide::Right), (Stacks{10}));
+    EXPECT_EQ(view().Coin(9).Left, 840);
+    EXPECT_EQ(view().Coin(9).Top, 3900);
+    EXPECT_EQ(BrokenInvariant(board), "");
+
+    EXPECT_EQ(game().Action, ClickAction::Blue);
+    EXPECT_EQ(view().Directions, "Click on a coin to make it blue");
+    EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(DemonstrationTest, OnTippedPansTheCoinsSitOnThePansUntilResetScale) {
+    Deal(1, true);
+    WeighAndSettle({1}, {2});
+    ASSERT_EQ(view().LeftPanTop, 4300);
+
+    board.StandardFirstWeighing();
+    EXPECT_EQ(view().Coin(1).Top, 4000);
+    EXPECT_EQ(view().Coin(5).Top, 3800);
+    EXPECT_EQ(game().Weighings, 1);
+    EXPECT_TRUE(view().ResetScaleShown);
+
+    board.ResetScale();
+    EXPECT_EQ(view().Coin(1).Top, 3900);
+    EXPECT_EQ(view().Coin(5).Top, 3900);
+    EXPECT_EQ(view().Coin(8).Top, 3000);
+    EXPECT_EQ(BrokenInvariant(board), "");
+}
+
+}  // namespace
+}  // namespace quindle::testing

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "BoardFixture.h"
+#include "BoardInvariants.h"
+#include "Layout.h"
+#include "TimeOfDaySource.h"
+
+namespace quindle::testing {
+namespace {
+
+using NewGameTest = BoardFixture;
+
+TEST_F(NewGameTest, StartUpRemembersTheLayoutAndDealsARestingBoard) {
+    EXPECT_EQ(game().BaseTop, 4200);
+    for (int n = 1; n <= PanCapacity; ++n) {
+        EXPECT_EQ(game().StackTop(n), 4200 - 300 * n) << "level " << n;
+    }
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        const layout::Rect box = layout::CoinBox(i);
+        EXPECT_EQ(game().HomeLeft(i), box.Left);
+        EXPECT_EQ(game().HomeTop(i), box.Top);
+        EXPECT_EQ(game().Side(i), CoinSide::Off);
+        EXPECT_EQ(game().StackPos(i), 0);
+        EXPECT_EQ(view().Coin(i).Fill, Colour::Yellow);
+    }
+    EXPECT_EQ(game().HomeLeft(7), 2400);
+    EXPECT_EQ(game().HomeTop(7), 840);
+    EXPECT_EQ(game().LeftCount, 0);
+    EXPECT_EQ(game().RightCount, 0);
+    EXPECT_EQ(view().LeftPanTop, 4200);
+    EXPECT_EQ(view().RightPanTop, 4200);
+    EXPECT_TRUE(view().WeighShown);
+    EXPECT_FALSE(view().ResetScaleShown);
+    EXPECT_FALSE(view().GuessShown);
+    EXPECT_EQ(view().Directions, "");
+    EXPECT_EQ(view().LeftButton.Caption, "Left");
+    EXPECT_EQ(view().RightButton.Caption, "Right");
+    EXPECT_EQ(view().OffButton.Caption, "Off");
+    for (int p = 0; p < WeighingsPerGame; ++p) {
+        EXPECT_TRUE(view().Results(p).Lines().empty());
+        EXPECT_EQ(view().Results(p).Background, Colour::ButtonFace);
+    }
+    EXPECT_EQ(BrokenInvariant(board), "");
+}
+
+TEST_F(NewGameTest, DealsTheCoinAndWeightTheSourceChooses) {
+    for (CoinIndex odd : {1, 6, 12}) {
+        for (bool heavy : {false, true}) {
+            Deal(odd, heavy);
+            for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+                EXPECT_EQ(game().Weight(i), i == odd ? (heavy ? 2 : 0) : 1);
+            }
+        }
+    }
+}
+
+TEST_F(NewGameTest, ReturnsCoinsFromTippedPansAndLevelsTheScale) {
+    Deal(1, true);
+    Lay({1, 2}, {3, 4});
+    board.ChooseAction(ClickAction::Red);
+    board.CoinClick(5);
+    board.Weigh();
+    RunTilt();
+    ASSERT_EQ(view().LeftPanTop, 4300);
+    ASSERT_TRUE(view().ResetScaleShown);
+
+    board.NewGame();
+
+    EXPECT_EQ(view().LeftPanTop, 4200);
+    EXPECT_EQ(view().RightPanTop, 4200);
+    EXPECT_FALSE(view().ResetScaleShown);
+    EXPECT_TRUE(view().WeighShown);
+    EXPECT_EQ(view().Coin(5).Fill, Colour::Yellow);
+    EXPECT_EQ(game().Weighings, 0);
+    EXPECT_TRUE(view().Results(0).Lines().empty());
+    EXPECT_EQ(BrokenInvariant(board), "");
+}
+
+TEST_F(NewGameTest, StopsATiltSoTheOldWeighingIsNeverRecordedInTheNewGame) {
+    Deal(1, true);
+    Lay({1, 2}, {3, 4});
+    board.Weigh();
+    board.TiltStep();
+    board.TiltStep();
+    ASSERT_TRUE(host.TimerOn);
+
+    board.NewGame();
+    EXPECT_FALSE(host.TimerOn);
+    for (int tick = 0; tick < 10; ++tick) {
+        board.TiltStep();
+    }
+    EXPECT_EQ(game().Weighings, 0);
+    EXPECT_TRUE(view().Results(0).Lines().empty());
+    EXPECT_EQ(view().LeftPanTop, 4200);
+    EXPECT_EQ(BrokenInvariant(board), "");
+}
+
+// Every coin can be the odd one and light and heavy come up alike, from the real source.
+TEST(NewGameDeals, TheTimeOfDaySourceDealsEveryCoinLightAndHeavy) {
+    FakeHost host;
+    TimeOfDaySource source;
+    CoinBoard board{host, source};
+    board.CaptureLayout();
+    std::map<CoinIndex, int> oddCount;
+    int heavy = 0;
+    constexpr int games = 2400;
+    for (int g = 0; g < games; ++g) {
+        board.NewGame();
+        for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+            if (board.Game().Weight(i) != 1) {
+                ++oddCount[i];
+                heavy += board.Game().Weight(i) == 2;
+            }
+        }
+    }
+    ASSERT_EQ(oddCount.size(), 12u);
+    for (const auto& [coin, count] : oddCount) {
+        EXPECT_GT(count, 100) << "coin " << coin;
+    }
+    EXPECT_GT(heavy, games * 4 / 10);
+    EXPECT_LT(heavy, games * 6 / 10);
+}
+
+}  // namespace
+}  // namespace quindle::testing

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "CoinBoard.h"
+
+namespace quindle::testing {
+
+// What must hold between any two events once a game has been dealt. Returns the first broken
+// rule in words, or an empty string.
+std::string BrokenInvariant(const CoinBoard& board);
+
+}  // namespace quindle::testing

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "BoardHost.h"
+#include "CoinBoard.h"
+
+namespace quindle::testing {
+
+struct Message {
+    std::string Prompt;
+    std::string Title;
+    bool operator==(const Message&) const = default;
+};
+
+// How the player answers the Play Again dialog.
+enum class PlayAgainAnswer { Yes, No, CloseFromFrame };
+
+// Stands in for the window: records what the board asks of it and answers modal calls at once.
+class FakeHost final : public BoardHost {
+  public:
+    void ShowMessage(const std::string& prompt, const std::string& title) override {
+        Messages.push_back({prompt, title});
+    }
+    void ShowPlayAgain() override {
+        ++PlayAgainShown;
+        if (Answer == PlayAgainAnswer::Yes && Board != nullptr) {
+            Board->NewGame();
+        } else if (Answer == PlayAgainAnswer::No) {
+            EndProgram();
+        }
+    }
+    void EndProgram() override { Ended = true; }
+    void SetTiltTimer(bool on) override {
+        TimerOn = on;
+        ++TimerSwitches;
+    }
+    void FocusResults() override { ++ResultsFocused; }
+
+    CoinBoard* Board = nullptr;
+    PlayAgainAnswer Answer = PlayAgainAnswer::CloseFromFrame;
+    std::vector<Message> Messages;
+    int PlayAgainShown = 0;
+    bool Ended = false;
+    bool TimerOn = false;
+    int TimerSwitches = 0;
+    int ResultsFocused = 0;
+};
+
+}  // namespace quindle::testing
