@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "CoinBox.h"
+#include "DealSource.h"
+#include "ModalAnswer.h"
+#include "frmCoins.h"
+
+namespace quindle::testing {
+
+// The real main window with a chosen odd coin, shown and active, and ways to click its controls
+// by their names.
+struct GameWindow {
+    explicit GameWindow(CoinIndex odd = 12, bool heavy = true)
+        : source(odd, heavy), window(source) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    template <typename Widget = QWidget>
+    Widget* Find(const QString& name) {
+        auto* found = window.findChild<Widget*>(name);
+        if (found == nullptr) {
+            qFatal("no control named %s", qPrintable(name));
+        }
+        return found;
+    }
+
+    void Click(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
+
+    // Alt and a button's mnemonic letter. The button answers with an animated click that lands
+    // a moment later; this returns once it has.
+    void PressMnemonic(Qt::Key key, const QString& button) {
+        QSignalSpy clicked(Find<QAbstractButton>(button), &QAbstractButton::clicked);
+        QTest::keyClick(&window, key, Qt::AltModifier);
+        QTRY_COMPARE(clicked.count(), 1);
+    }
+
+    void ClickCoin(CoinIndex i) { Click(QStringLiteral("picCoin(%1)").arg(i)); }
+
+    void Lay(std::initializer_list<CoinIndex> left, std::initializer_list<CoinIndex> right) {
+        Click("cmdLeft");
+        for (CoinIndex i : left) {
+            ClickCoin(i);
+        }
+        Click("cmdRight");
+        for (CoinIndex i : right) {
+            ClickCoin(i);
+        }
+    }
+
+    const CoinBoard& Board() const { return window.Board(); }
+
+    DealSource source;
+    frmCoins window;
+};
+
+struct SeenMessage {
+    QString Title;
+    QString Text;
+};
+
+// Answers the next message box with OK and remembers what it said.
+inline void AcceptNextMessage(SeenMessage& seen) {
+    AnswerNextModal([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box != nullptr);
+        seen = {box->windowTitle(), box->text()};
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+}
+
+}  // namespace quindle::testing

@@ -1,0 +1,127 @@
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "GameWindow.h"
+#include "PanBar.h"
+#include "ResultsPanelView.h"
+
+using namespace quindle;
+using namespace quindle::testing;
+
+// Where every control of the main window stands, in twips as the game was laid out, and the
+// logical pixels (15 twips each) it must have on screen.
+class MainWindowLayoutTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void ControlsStandAtTheirPlaces_data();
+    void ControlsStandAtTheirPlaces();
+    void StartsDealtAndLevelWithTheLowerButtonsAsLaidOut();
+    void WindowStandsAtItsPlaceWithItsSizeAndCannotBeResized();
+    void MenusComeHelpFirstWithTheirItems();
+};
+
+void MainWindowLayoutTest::ControlsStandAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    const auto row = [](const char* name, int left, int top, int width, int height) {
+        QTest::newRow(name) << QString(name) << QRect(left, top, width, height);
+    };
+    row("lblDirections", 120, 120, 4815, 255);
+    row("picCoin(1)", 960, 480, 700, 250);
+    row("picCoin(6)", 1680, 840, 700, 250);
+    row("picCoin(12)", 3120, 1200, 700, 250);
+    row("cmdLeftRed", 600, 1560, 255, 195);
+    row("cmdOffGreen", 2280, 1560, 255, 195);
+    row("cmdRightBlue", 3720, 1560, 255, 195);
+    row("cmdLeft", 600, 1800, 975, 375);
+    row("cmdOff", 1800, 1800, 975, 375);
+    row("cmdRight", 3000, 1800, 975, 375);
+    row("cmdReset", 1680, 2280, 1215, 375);
+    row("picBaseLeft", 600, 4200, 975, 135);
+    row("picBaseRight", 3000, 4200, 975, 135);
+    row("cmdWeigh", 1680, 4080, 1215, 495);
+    row("cmdResetScale", 1680, 4080, 1215, 495);
+    row("cmdGuess", 1680, 4080, 1215, 495);
+    row("lblColors", 5160, 120, 2175, 375);
+    row("cmdRed", 5040, 600, 615, 255);
+    row("cmdBlue", 6840, 600, 615, 255);
+    row("lblFirst", 4920, 1080, 1695, 255);
+    row("picResults(0)", 4920, 1320, 2655, 855);
+    row("lblSecond", 4920, 2280, 1935, 255);
+    row("picResults(1)", 4920, 2520, 2655, 855);
+    row("lblThird", 4920, 3480, 1935, 255);
+    row("picResults(2)", 4920, 3720, 2655, 855);
+}
+
+void MainWindowLayoutTest::ControlsStandAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    GameWindow game;
+    const auto px = [](int t) { return qRound(t / 15.0); };
+    QCOMPARE(game.Find(name)->geometry(),
+             QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
+}
+
+void MainWindowLayoutTest::StartsDealtAndLevelWithTheLowerButtonsAsLaidOut() {
+    GameWindow game;
+    QCOMPARE(game.Find<QLabel>("lblDirections")->text(), QString());
+    QCOMPARE(game.Find<QPushButton>("cmdLeft")->text(), QString("Left"));
+    QCOMPARE(game.Find<QPushButton>("cmdRight")->text(), QString("Right"));
+    QCOMPARE(game.Find<QPushButton>("cmdOff")->text(), QString("Off"));
+    QCOMPARE(game.Find<QPushButton>("cmdReset")->text(), QString("&All Off Scale"));
+    QCOMPARE(game.Find<QPushButton>("cmdWeigh")->text(), QString("&Weigh Coins"));
+    QCOMPARE(game.Find<QPushButton>("cmdResetScale")->text(), QString("Reset &Scale"));
+    QCOMPARE(game.Find<QPushButton>("cmdGuess")->text(), QString("&GUESS"));
+    QVERIFY(game.Find<QPushButton>("cmdGuess")->font().bold());
+    QVERIFY(game.Find<QLabel>("lblDirections")->font().bold());
+    QVERIFY(game.Find("cmdWeigh")->isVisible());
+    QVERIFY(!game.Find("cmdResetScale")->isVisible());
+    QVERIFY(!game.Find("cmdGuess")->isVisible());
+    QCOMPARE(game.Find<QLabel>("lblColors")->text(),
+             QString("Use these buttons to color individual coins."));
+    QCOMPARE(game.Find<QLabel>("lblSecond")->text(), QString("Second Weighing"));
+    for (int p = 0; p < 3; ++p) {
+        auto* panel = game.Find<ResultsPanelView>(QStringLiteral("picResults(%1)").arg(p));
+        QVERIFY(panel->Shown().Lines().empty());
+        QCOMPARE(panel->Shown().Background, Colour::ButtonFace);
+        QVERIFY(panel->focusPolicy() & Qt::TabFocus);
+    }
+    QCOMPARE(game.Find<CoinBox>("picCoin(3)")->Fill(), Colour::Yellow);
+}
+
+void MainWindowLayoutTest::WindowStandsAtItsPlaceWithItsSizeAndCannotBeResized() {
+    GameWindow game;
+    QCOMPARE(game.window.windowTitle(), QString("Quindle"));
+    QCOMPARE(game.window.frameGeometry(), QRect(13, 13, 526, 365));
+    QCOMPARE(game.window.minimumSize(), game.window.maximumSize());
+    const Qt::WindowFlags flags = game.window.windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QWidget* client = game.window.centralWidget();
+    QVERIFY(client->width() >= 505);
+    QVERIFY(client->height() >= 305);
+}
+
+void MainWindowLayoutTest::MenusComeHelpFirstWithTheirItems() {
+    GameWindow game;
+    const QList<QAction*> menus = game.window.menuBar()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QString("&Help"));
+    QCOMPARE(menus[1]->text(), QString("Ga&me"));
+    QStringList help;
+    for (QAction* item : menus[0]->menu()->actions()) {
+        help << item->text();
+    }
+    QCOMPARE(help, QStringList({"&What Is Quindle?", "&How to play", "&About Quindle"}));
+    QStringList gameItems;
+    for (QAction* item : menus[1]->menu()->actions()) {
+        gameItems << item->text();
+    }
+    QCOMPARE(gameItems, QStringList({"&New Game", "&Quit"}));
+}
+
+QTEST_MAIN(MainWindowLayoutTest)
+#include "MainWindowLayoutTest.moc"

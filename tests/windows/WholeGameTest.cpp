@@ -1,0 +1,173 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "GameWindow.h"
+#include "PanBar.h"
+#include "ResultsPanelView.h"
+
+using namespace quindle;
+using namespace quindle::testing;
+
+// Whole games through the real widgets: mouse clicks, mnemonics and shortcuts, the real tilt
+// timer, and the real modal message boxes and Play Again dialog answered from inside their loops.
+class WholeGameTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void PlaysThreeWeighingsAGuessAndPlayAgainYes();
+    void ASeventhCoinIsRefusedInARealMessageBox();
+    void PlayAgainClosedFromItsFrameLeavesTheGameGuessing();
+    void DemonstrationShortcutsLayOutTheirCoins();
+};
+
+namespace {
+
+QPoint PixelsOf(double left, double top) {
+    return {qRound(left / 15.0), qRound(top / 15.0)};
+}
+
+void CheckPanelShowsBoard(GameWindow& game, int p) {
+    auto* panel = game.Find<ResultsPanelView>(QStringLiteral("picResults(%1)").arg(p));
+    QCOMPARE(panel->Shown().Background, game.Board().View().Results(p).Background);
+    QVERIFY(panel->Shown().Lines() == game.Board().View().Results(p).Lines());
+}
+
+void PlayToGuessing(GameWindow& game) {
+    for (int weighing = 0; weighing < 3; ++weighing) {
+        QTest::keyClick(&game.window, Qt::Key_F7, Qt::ControlModifier);
+        game.PressMnemonic(Qt::Key_W, "cmdWeigh");
+    }
+    QVERIFY(game.Find("cmdGuess")->isVisible());
+}
+
+}  // namespace
+
+void WholeGameTest::PlaysThreeWeighingsAGuessAndPlayAgainYes() {
+    GameWindow game(3, true);
+    auto* directions = game.Find<QLabel>("lblDirections");
+
+    game.Lay({1, 2, 3, 4}, {5, 6, 7, 8});
+    QCOMPARE(directions->text(),
+             QString("Click on a coin to place it on the right side of the scale"));
+    QCOMPARE(game.Find<QPushButton>("cmdRight")->text(), QString("RIGHT"));
+    QVERIFY(game.Find<QPushButton>("cmdRight")->font().bold());
+    QCOMPARE(game.Find("picCoin(4)")->pos(), PixelsOf(838, 3000));
+
+    game.PressMnemonic(Qt::Key_W, "cmdWeigh");
+    QTRY_VERIFY(game.Find("cmdResetScale")->isVisible());
+    QVERIFY(!game.Find("cmdWeigh")->isVisible());
+    QCOMPARE(game.Find("picBaseLeft")->pos(), PixelsOf(600, 4300));
+    QCOMPARE(game.Find("picBaseRight")->pos(), PixelsOf(3000, 4100));
+    QCOMPARE(game.Find("picCoin(1)")->pos(), PixelsOf(838, 4000));
+    QCOMPARE(game.Find("picCoin(5)")->pos(), PixelsOf(3238, 3800));
+    QCOMPARE(game.Find("picCoin(12)")->pos(), PixelsOf(3120, 1200));
+    CheckPanelShowsBoard(game, 0);
+    QCOMPARE(game.Find<ResultsPanelView>("picResults(0)")->Shown().Background, Colour::Cyan);
+
+    game.PressMnemonic(Qt::Key_S, "cmdResetScale");
+    QCOMPARE(game.Find("picBaseLeft")->pos(), PixelsOf(600, 4200));
+    QCOMPARE(game.Find("picCoin(1)")->pos(), PixelsOf(838, 3900));
+    QVERIFY(game.Find("cmdWeigh")->isVisible());
+
+    QTest::keyClick(&game.window, Qt::Key_F6, Qt::ControlModifier);
+    game.PressMnemonic(Qt::Key_W, "cmdWeigh");
+    QTRY_VERIFY(game.Find("cmdResetScale")->isVisible());
+    QCOMPARE(game.Find("picBaseLeft")->pos(), PixelsOf(600, 4100));
+    CheckPanelShowsBoard(game, 1);
+
+    game.PressMnemonic(Qt::Key_A, "cmdReset");
+    QCOMPARE(game.Find("picCoin(3)")->pos(), PixelsOf(2400, 480));
+    QCOMPARE(game.Find("picBaseLeft")->pos(), PixelsOf(600, 4200));
+
+    game.Lay({3}, {4});
+    game.Click("cmdWeigh");
+    QTRY_VERIFY(game.Find("cmdGuess")->isVisible());
+    QVERIFY(!game.Find("cmdWeigh")->isVisible());
+    QVERIFY(!game.Find("cmdResetScale")->isVisible());
+    QCOMPARE(directions->text(), QString("Click on the coin you think is the odd one"));
+    CheckPanelShowsBoard(game, 2);
+
+    SeenMessage seen;
+    bool askedToPlayAgain = false;
+    AnswerNextModal([&](QWidget* box) {
+        seen = {box->windowTitle(), qobject_cast<QMessageBox*>(box)->text()};
+        AnswerNextModal([&](QWidget* dialog) {
+            askedToPlayAgain =
+                dialog->objectName() == "frmPlayAgain" && dialog->windowTitle() == "Play Again?";
+            game.source.Deal(8, false);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdYes"), Qt::LeftButton);
+        });
+        QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    game.ClickCoin(3);
+
+    QCOMPARE(seen.Title, QString("Coin 3"));
+    QCOMPARE(seen.Text, QString("Congratulations, you found the odd coin!"));
+    QVERIFY(askedToPlayAgain);
+    QCOMPARE(game.Board().Game().Weight(8), 0);
+    QVERIFY(game.Find("cmdWeigh")->isVisible());
+    QVERIFY(!game.Find("cmdGuess")->isVisible());
+    QCOMPARE(directions->text(), QString());
+    for (int p = 0; p < 3; ++p) {
+        QVERIFY(game.Find<ResultsPanelView>(QStringLiteral("picResults(%1)").arg(p))
+                    ->Shown()
+                    .Lines()
+                    .empty());
+    }
+    QCOMPARE(game.Find("picCoin(3)")->pos(), PixelsOf(2400, 480));
+}
+
+void WholeGameTest::ASeventhCoinIsRefusedInARealMessageBox() {
+    GameWindow game;
+    game.Click("cmdLeft");
+    for (CoinIndex i = 1; i <= 6; ++i) {
+        game.ClickCoin(i);
+    }
+    SeenMessage seen;
+    AcceptNextMessage(seen);
+    game.ClickCoin(7);
+    QCOMPARE(seen.Title, QString("Sorry"));
+    QCOMPARE(seen.Text, QString("No more than 6 on a side please"));
+    QCOMPARE(game.Find("picCoin(7)")->pos(), PixelsOf(2400, 840));
+    QCOMPARE(game.Find("picCoin(6)")->pos(), PixelsOf(838, 2400));
+}
+
+void WholeGameTest::PlayAgainClosedFromItsFrameLeavesTheGameGuessing() {
+    GameWindow game(12, true);
+    PlayToGuessing(game);
+    for (const char* expectedTitle : {"Better luck next time.", "Coin 12"}) {
+        SeenMessage seen;
+        bool closed = false;
+        AnswerNextModal([&](QWidget* box) {
+            seen = {box->windowTitle(), qobject_cast<QMessageBox*>(box)->text()};
+            AnswerNextModal([&](QWidget* dialog) { closed = dialog->close(); });
+            QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok),
+                              Qt::LeftButton);
+        });
+        game.ClickCoin(std::string(expectedTitle) == "Coin 12" ? 12 : 1);
+        QCOMPARE(seen.Title, QString(expectedTitle));
+        QVERIFY(closed);
+        QVERIFY(game.window.isVisible());
+        QVERIFY(!game.Find("cmdGuess")->isVisible());
+        QVERIFY(!game.Find("cmdWeigh")->isVisible());
+    }
+}
+
+void WholeGameTest::DemonstrationShortcutsLayOutTheirCoins() {
+    GameWindow game;
+    QTest::keyClick(&game.window, Qt::Key_F5, Qt::ControlModifier);
+    QCOMPARE(game.Find("picCoin(4)")->pos(), PixelsOf(838, 3000));
+    QCOMPARE(game.Find("picCoin(8)")->pos(), PixelsOf(3238, 3000));
+    QTest::keyClick(&game.window, Qt::Key_F6, Qt::ControlModifier);
+    QCOMPARE(game.Find("picCoin(9)")->pos(), PixelsOf(840, 3000));
+    QCOMPARE(game.Find("picCoin(11)")->pos(), PixelsOf(3238, 3000));
+    QCOMPARE(game.Find("picCoin(4)")->pos(), PixelsOf(3120, 480));
+    QTest::keyClick(&game.window, Qt::Key_F7, Qt::ControlModifier);
+    QCOMPARE(game.Find("picCoin(9)")->pos(), PixelsOf(840, 3900));
+    QCOMPARE(game.Find("picCoin(10)")->pos(), PixelsOf(3238, 3900));
+    QCOMPARE(game.Find("picCoin(1)")->pos(), PixelsOf(960, 480));
+}
+
+QTEST_MAIN(WholeGameTest)
+#include "WholeGameTest.moc"

@@ -1,0 +1,12 @@
+#include "BoardColours.h"
+
+namespace quindle {
+
+QColor ToQColor(Colour colour, const QPalette& palette) {
+    if (colour == Colour::ButtonFace) {
+        return palette.color(QPalette::Button);
+    }
+    return QColor::fromRgb(FixedRgb(colour));
+}
+
+}  // namespace quindle

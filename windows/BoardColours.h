@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+#include "BoardTypes.h"
+
+namespace quindle {
+
+// The board's colours on screen; the system colours come from the palette in use.
+QColor ToQColor(Colour colour, const QPalette& palette);
+
+}  // namespace quindle

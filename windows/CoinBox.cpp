@@ -1,0 +1,52 @@
+#include "CoinBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "BoardColours.h"
+#include "Layout.h"
+#include "Twips.h"
+
+namespace quindle {
+
+CoinBox::CoinBox(CoinIndex coin, QWidget* parent) : QWidget(parent), coin_(coin) {
+    setObjectName(QStringLiteral("picCoin(%1)").arg(coin));
+    resize(twips::Size(layout::CoinBoxWidth, layout::CoinBoxHeight));
+}
+
+void CoinBox::SetFill(Colour fill) {
+    if (fill != fill_) {
+        fill_ = fill;
+        update();
+    }
+}
+
+void CoinBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Half a pixel in, so the one-pixel outline falls on whole device pixels at scale 1.
+    const QRectF oval = twips::RectF(layout::CoinOval(coin_)).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.setBrush(ToQColor(fill_, palette()));
+    painter.drawEllipse(oval);
+
+    // The number is drawn as a disabled label is: etched, grey over a light shadow.
+    const QRectF number = twips::RectF(layout::CoinNumber(coin_));
+    const QString text = QString::number(coin_);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawText(number.translated(1, 1), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawText(number, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+void CoinBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void CoinBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked(coin_);
+    }
+}
+
+}  // namespace quindle

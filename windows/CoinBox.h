@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include "BoardTypes.h"
+
+namespace quindle {
+
+// picCoin(i): a coin's box, holding its oval and its greyed number. A click anywhere on the box
+// is the coin's click.
+class CoinBox final : public QWidget {
+    Q_OBJECT
+
+  public:
+    CoinBox(CoinIndex coin, QWidget* parent);
+
+    CoinIndex Coin() const { return coin_; }
+    Colour Fill() const { return fill_; }
+    void SetFill(Colour fill);
+
+  signals:
+    void clicked(CoinIndex coin);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    CoinIndex coin_;
+    Colour fill_ = Colour::Yellow;
+};
+
+}  // namespace quindle

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include "BoardTypes.h"
+
+namespace quindle {
+
+// A graphical button whose face is a colour and nothing else.
+class ColourButton final : public QAbstractButton {
+    Q_OBJECT
+
+  public:
+    ColourButton(Colour face, QWidget* parent);
+
+    Colour Face() const { return face_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Colour face_;
+};
+
+}  // namespace quindle

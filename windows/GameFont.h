@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+
+namespace quindle {
+
+// The font every window of the game was laid out with, 8.25 point at 96 DPI. Its family is
+// mapped onto the metric-compatible fonts Linux has, once, before the first use.
+QFont GameFont(bool bold = false);
+
+// Results panels place text at character columns of this width: the average character width
+// of the font the layout was designed in, which keeps every result inside its panel.
+constexpr int ColumnTwips = 75;
+
+}  // namespace quindle

@@ -1,0 +1,36 @@
+#include "HelpWindow.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include "GameFont.h"
+#include "Twips.h"
+
+namespace quindle {
+
+HelpWindow::HelpWindow(QWidget* parent, const char* name, const char* caption, int clientWidth,
+                       int clientHeight)
+    : QDialog(parent, Qt::Window) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setFont(GameFont());
+    resize(twips::Size(clientWidth, clientHeight));
+}
+
+void HelpWindow::AddOkButton(QWidget* parent, const layout::Rect& rect) {
+    auto* cmdOK = new QPushButton("OK", parent);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setGeometry(twips::Rect(rect));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+// Not WA_DeleteOnClose: a modal exec() would then delete the window after OK too.
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    QDialog::closeEvent(event);
+    if (event->isAccepted()) {
+        deleteLater();
+    }
+}
+
+}  // namespace quindle

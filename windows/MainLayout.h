@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "Layout.h"
+
+// Where the main window's fixed controls stand, in twips from the client area's top-left
+// corner. The coins and pans, which the board moves, are laid out in the board's Layout.h.
+namespace quindle::layout {
+
+constexpr Rect Directions{120, 120, 4815, 255};
+
+// The small colour buttons, red, yellow, green, blue from the left, above each side's button.
+constexpr int GroupButtonTop = 1560;
+constexpr int GroupButtonWidth = 255;
+constexpr int GroupButtonHeight = 195;
+constexpr int GroupButtonStep = 240;
+constexpr int LeftGroupLeft = 600;
+constexpr int OffGroupLeft = 1800;
+constexpr int RightGroupLeft = 3000;
+
+constexpr Rect LeftButton{600, 1800, 975, 375};
+constexpr Rect OffButton{1800, 1800, 975, 375};
+constexpr Rect RightButton{3000, 1800, 975, 375};
+constexpr Rect AllOffButton{1680, 2280, 1215, 375};
+// Weigh Coins, Reset Scale and GUESS share one place; at most one is shown.
+constexpr Rect LowerButton{1680, 4080, 1215, 495};
+
+constexpr Rect ColoursLabel{5160, 120, 2175, 375};
+constexpr int ColourButtonTop = 600;
+constexpr int ColourButtonWidth = 615;
+constexpr int ColourButtonHeight = 255;
+constexpr std::array<int, 4> ColourButtonLefts{5040, 5640, 6240, 6840};
+
+constexpr std::array<Rect, 3> WeighingLabels{
+    Rect{4920, 1080, 1695, 255}, Rect{4920, 2280, 1935, 255}, Rect{4920, 3480, 1935, 255}};
+constexpr std::array<Rect, 3> ResultsPanels{
+    Rect{4920, 1320, 2655, 855}, Rect{4920, 2520, 2655, 855}, Rect{4920, 3720, 2655, 855}};
+
+// The window stands at (200, 200) on the screen with this outer size, frame and menu included.
+constexpr int WindowLeft = 200;
+constexpr int WindowTop = 200;
+constexpr int WindowWidth = 7890;
+constexpr int WindowHeight = 5475;
+// The client area may never be smaller than the controls reach.
+constexpr int ClientNeedsWidth = 7575;
+constexpr int ClientNeedsHeight = 4575;
+
+}  // namespace quindle::layout

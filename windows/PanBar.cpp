@@ -1,0 +1,11 @@
+#include "PanBar.h"
+
+#include <QPainter>
+
+namespace quindle {
+
+void PanBar::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), palette().color(QPalette::WindowText));
+}
+
+}  // namespace quindle

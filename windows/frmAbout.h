@@ -1,0 +1,15 @@
+#pragma once
+
+#include "HelpWindow.h"
+
+namespace quindle {
+
+// "About Quindle": the program, its version and who to write to.
+class frmAbout final : public HelpWindow {
+    Q_OBJECT
+
+  public:
+    explicit frmAbout(QWidget* parent);
+};
+
+}  // namespace quindle

@@ -1,0 +1,153 @@
+#include <QLabel>
+#include <QPushButton>
+
+#include "CoinBox.h"
+#include "ColourButton.h"
+#include "GameFont.h"
+#include "MainLayout.h"
+#include "PanBar.h"
+#include "ResultsPanelView.h"
+#include "Twips.h"
+#include "frmCoins.h"
+
+namespace quindle {
+
+namespace {
+
+template <typename Control>
+Control* Place(Control* control, const QString& name, const layout::Rect& rect) {
+    control->setObjectName(name);
+    control->setGeometry(twips::Rect(rect));
+    return control;
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const char* caption,
+                    const layout::Rect& rect) {
+    return Place(new QPushButton(caption, parent), name, rect);
+}
+
+QLabel* Label(QWidget* parent, const QString& name, const char* caption, const layout::Rect& rect) {
+    return Place(new QLabel(caption, parent), name, rect);
+}
+
+const char* ColourName(Colour colour) {
+    switch (colour) {
+        case Colour::Red:
+            return "Red";
+        case Colour::Yellow:
+            return "Yellow";
+        case Colour::Green:
+            return "Green";
+        default:
+            return "Blue";
+    }
+}
+
+constexpr Colour Paints[] = {Colour::Red, Colour::Yellow, Colour::Green, Colour::Blue};
+
+}  // namespace
+
+void frmCoins::BuildControls() {
+    client = new QWidget(this);
+    client->setObjectName("client");
+    setCentralWidget(client);
+    lblDirections = Label(client, "lblDirections", "", layout::Directions);
+    lblDirections->setFont(GameFont(true));
+    BuildButtons();
+    BuildColourButtons();
+    BuildResults();
+    BuildScale();
+}
+
+// Coins come last, so a coin on a pan is drawn over whatever it passes.
+void frmCoins::BuildScale() {
+    picBaseLeft = Place(new PanBar(client), "picBaseLeft", layout::LeftPan);
+    picBaseRight = Place(new PanBar(client), "picBaseRight", layout::RightPan);
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        picCoin(i) = new CoinBox(i, client);
+        connect(picCoin(i), &CoinBox::clicked, this, [this](CoinIndex coin) {
+            board_.CoinClick(coin);
+            Redraw();
+        });
+    }
+}
+
+void frmCoins::BuildButtons() {
+    const struct {
+        QPushButton*& Button;
+        const char* Name;
+        const char* Caption;
+        const layout::Rect& Rect;
+        ClickAction Action;
+    } sides[] = {
+        {cmdLeft, "cmdLeft", "&Left", layout::LeftButton, ClickAction::Left},
+        {cmdOff, "cmdOff", "&Off", layout::OffButton, ClickAction::Off},
+        {cmdRight, "cmdRight", "&Right", layout::RightButton, ClickAction::Right},
+    };
+    for (const auto& side : sides) {
+        side.Button = Button(client, side.Name, side.Caption, side.Rect);
+        Forward(side.Button,
+                [action = side.Action](CoinBoard& board) { board.ChooseAction(action); });
+    }
+    cmdReset = Button(client, "cmdReset", "&All Off Scale", layout::AllOffButton);
+    Forward(cmdReset, &CoinBoard::AllOffScale);
+    cmdWeigh = Button(client, "cmdWeigh", "&Weigh Coins", layout::LowerButton);
+    Forward(cmdWeigh, &CoinBoard::Weigh);
+    cmdResetScale = Button(client, "cmdResetScale", "Reset &Scale", layout::LowerButton);
+    Forward(cmdResetScale, &CoinBoard::ResetScale);
+    cmdGuess = Button(client, "cmdGuess", "&GUESS", layout::LowerButton);
+    cmdGuess->setFont(GameFont(true));
+    Forward(cmdGuess, [](CoinBoard& board) { board.ChooseAction(ClickAction::Guess); });
+}
+
+void frmCoins::BuildColourButtons() {
+    const struct {
+        CoinSide Side;
+        const char* Name;
+        int Left;
+    } groups[] = {
+        {CoinSide::Left, "Left", layout::LeftGroupLeft},
+        {CoinSide::Off, "Off", layout::OffGroupLeft},
+        {CoinSide::Right, "Right", layout::RightGroupLeft},
+    };
+    for (const auto& group : groups) {
+        for (int n = 0; n < 4; ++n) {
+            const Colour paint = Paints[n];
+            auto* button = Place(new ColourButton(paint, client),
+                                 QStringLiteral("cmd%1%2").arg(group.Name, ColourName(paint)),
+                                 {group.Left + n * layout::GroupButtonStep, layout::GroupButtonTop,
+                                  layout::GroupButtonWidth, layout::GroupButtonHeight});
+            Forward(button, [side = group.Side, paint](CoinBoard& board) {
+                board.GroupColourClick(side, paint);
+            });
+        }
+    }
+
+    auto* lblColors = Label(client, "lblColors", "Use these buttons to color individual coins.",
+                            layout::ColoursLabel);
+    lblColors->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblColors->setWordWrap(true);
+    const ClickAction paintActions[] = {ClickAction::Red, ClickAction::Yellow, ClickAction::Green,
+                                        ClickAction::Blue};
+    for (int n = 0; n < 4; ++n) {
+        auto* button = Place(
+            new ColourButton(Paints[n], client), QStringLiteral("cmd%1").arg(ColourName(Paints[n])),
+            {layout::ColourButtonLefts[static_cast<std::size_t>(n)], layout::ColourButtonTop,
+             layout::ColourButtonWidth, layout::ColourButtonHeight});
+        Forward(button,
+                [action = paintActions[n]](CoinBoard& board) { board.ChooseAction(action); });
+    }
+}
+
+void frmCoins::BuildResults() {
+    const char* const names[] = {"lblFirst", "lblSecond", "lblThird"};
+    const char* const captions[] = {"First Weighing", "Second Weighing", "Third Weighing"};
+    for (int p = 0; p < WeighingsPerGame; ++p) {
+        const auto slot = static_cast<std::size_t>(p);
+        Label(client, names[p], captions[p], layout::WeighingLabels[slot]);
+        picResults(p) = Place(new ResultsPanelView(client), QStringLiteral("picResults(%1)").arg(p),
+                              layout::ResultsPanels[slot]);
+    }
+}
+
+}  // namespace quindle

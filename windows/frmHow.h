@@ -1,0 +1,15 @@
+#pragma once
+
+#include "HelpWindow.h"
+
+namespace quindle {
+
+// "How To Play Quindle": the playing instructions.
+class frmHow final : public HelpWindow {
+    Q_OBJECT
+
+  public:
+    explicit frmHow(QWidget* parent);
+};
+
+}  // namespace quindle

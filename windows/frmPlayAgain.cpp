@@ -1,0 +1,36 @@
+#include "frmPlayAgain.h"
+
+#include <QPushButton>
+
+#include "GameFont.h"
+#include "Twips.h"
+
+namespace quindle {
+
+frmPlayAgain::frmPlayAgain(std::function<void()> newGame, std::function<void()> endProgram,
+                           QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName("frmPlayAgain");
+    setWindowTitle("Play Again?");
+    setFont(GameFont());
+    setFixedSize(twips::Size(2970, 945));
+    move(twips::Point(345, 630));
+
+    auto* cmdYes = new QPushButton("&Yes", this);
+    cmdYes->setObjectName("cmdYes");
+    cmdYes->setGeometry(twips::Rect({120, 240, 1215, 495}));
+    cmdYes->setAutoDefault(false);
+    connect(cmdYes, &QPushButton::clicked, this, [this, newGame] {
+        newGame();
+        hide();
+    });
+
+    auto* cmdNo = new QPushButton("&No", this);
+    cmdNo->setObjectName("cmdNo");
+    cmdNo->setGeometry(twips::Rect({1560, 240, 1215, 495}));
+    cmdNo->setAutoDefault(false);
+    connect(cmdNo, &QPushButton::clicked, this, endProgram);
+}
+
+}  // namespace quindle

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "HelpWindow.h"
+
+namespace quindle {
+
+// "The Game": what the puzzle is.
+class frmWhatIs final : public HelpWindow {
+    Q_OBJECT
+
+  public:
+    explicit frmWhatIs(QWidget* parent);
+};
+
+}  // namespace quindle
