@@ -102,13 +102,17 @@ void frmCoins::Redraw() {
     }
 }
 
+// A modal window stops the handler that opened it, so the window shows what the board holds
+// before it waits for the answer.
 void frmCoins::ShowMessage(const std::string& prompt, const std::string& title) {
+    Redraw();
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(prompt), QMessageBox::Ok, this);
     box.exec();
 }
 
 void frmCoins::ShowPlayAgain() {
+    Redraw();
     if (playAgain_ == nullptr) {
         playAgain_ = new frmPlayAgain(
             [this] {

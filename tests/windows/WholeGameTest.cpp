@@ -93,8 +93,9 @@ void WholeGameTest::PlaysThreeWeighingsAGuessAndPlayAgainYes() {
     AnswerNextModal([&](QWidget* box) {
         seen = {box->windowTitle(), qobject_cast<QMessageBox*>(box)->text()};
         AnswerNextModal([&](QWidget* dialog) {
-            askedToPlayAgain =
-                dialog->objectName() == "frmPlayAgain" && dialog->windowTitle() == "Play Again?";
+            askedToPlayAgain = dialog->objectName() == "frmPlayAgain" &&
+                               dialog->windowTitle() == "Play Again?" &&
+                               !game.Find("cmdGuess")->isVisible();
             game.source.Deal(8, false);
             QTest::mouseClick(dialog->findChild<QPushButton*>("cmdYes"), Qt::LeftButton);
         });
