@@ -26,6 +26,7 @@ class FakeHost final : public BoardHost {
     void ShowPlayAgain() override {
         ++PlayAgainShown;
         if (Answer == PlayAgainAnswer::Yes && Board != nullptr) {
+            ++AnsweredYes;
             Board->NewGame();
         } else if (Answer == PlayAgainAnswer::No) {
             EndProgram();
@@ -42,6 +43,7 @@ class FakeHost final : public BoardHost {
     PlayAgainAnswer Answer = PlayAgainAnswer::CloseFromFrame;
     std::vector<Message> Messages;
     int PlayAgainShown = 0;
+    int AnsweredYes = 0;
     bool Ended = false;
     bool TimerOn = false;
     int TimerSwitches = 0;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "CoinBoard.h"
+#include "FakeHost.h"
+
+namespace quindle::testing {
+
+// Everything a player can do to the board, as data, so that random and fuzzed sequences of
+// them can be generated, replayed, shrunk and printed.
+enum class OperationKind {
+    CoinClick,     // A: coin 1..12
+    ChooseAction,  // A: action 1..8 (Left .. Guess)
+    GroupColour,   // A: side 1..3 (Off, Left, Right), B: colour 0..3 (Red .. Blue)
+    AllOffScale,
+    ResetScale,
+    Weigh,
+    Tick,
+    NewGame,
+    StandardFirstWeighing,
+    StandardSecondWeighingOne,
+    StandardSecondWeighingTwo,
+    SetPlayAgainAnswer,  // A: 0 Yes, 1 No, 2 close from the frame
+};
+
+constexpr int OperationKinds = 12;
+
+struct Operation {
+    OperationKind Kind;
+    int A = 0;
+    int B = 0;
+};
+
+// Applies one operation as the window would forward it. Arguments out of range are folded into
+// range, so any values at all make a valid operation.
+void Apply(const Operation& operation, CoinBoard& board, FakeHost& host);
+
+std::string Describe(const Operation& operation);
+
+// The board dealt and started up as the window starts it, with a host that answers for it.
+struct HostedBoard {
+    explicit HostedBoard(RandomSource& random) : board(host, random) {
+        host.Board = &board;
+        board.CaptureLayout();
+        board.NewGame();
+    }
+    FakeHost host;
+    CoinBoard board;
+};
+
+// How far a sequence got, to show that random play reaches the end of games.
+struct Depth {
+    int Sequences = 0;
+    int ReachedThreeWeighings = 0;
+    int ReachedGuess = 0;
+    int AnsweredPlayAgain = 0;
+    long long Operations = 0;
+};
+
+// Runs a sequence, checking after every step; returns the first broken rule with the step that
+// broke it, or an empty string. Stops early when the program ends.
+std::string RunChecked(const std::vector<Operation>& operations, RandomSource& random,
+                       Depth& depth);
+
+}  // namespace quindle::testing
