@@ -76,7 +76,7 @@ class frmCoins final : public QMainWindow, public BoardHost {
     QPushButton* cmdResetScale = nullptr;
     QPushButton* cmdGuess = nullptr;
     WeighingArray<ResultsPanelView*> picResults;
-    QTimer tmr1;
+    QTimer tmr1{this};
 
     frmPlayAgain* playAgain_ = nullptr;
     QPointer<frmWhatIs> whatIs_;

@@ -50,6 +50,8 @@ constexpr Colour Paints[] = {Colour::Red, Colour::Yellow, Colour::Green, Colour:
 void frmCoins::BuildControls() {
     client = new QWidget(this);
     client->setObjectName("client");
+    // Opaque, so a moving coin uncovers only the client's background, not the window's too.
+    client->setAutoFillBackground(true);
     setCentralWidget(client);
     lblDirections = Label(client, "lblDirections", "", layout::Directions);
     lblDirections->setFont(GameFont(true));

@@ -1,0 +1,65 @@
+// Throughput of the board's rules, so that the reliability suite's million operations stay
+// cheap.
+#include <benchmark/benchmark.h>
+
+#include "BoardOperations.h"
+#include "DealSource.h"
+
+using namespace quindle;
+using namespace quindle::testing;
+
+namespace {
+
+void Settle(CoinBoard& board, FakeHost& host) {
+    while (host.TimerOn) {
+        board.TiltStep();
+    }
+}
+
+// Deal, three weighings (one tipped, two balanced), and a guess.
+void FullGame(benchmark::State& state) {
+    DealSource source(1, true);
+    HostedBoard hosted(source);
+    CoinBoard& board = hosted.board;
+    for (auto _ : state) {
+        board.NewGame();
+        board.StandardFirstWeighing();
+        board.Weigh();
+        Settle(board, hosted.host);
+        board.AllOffScale();
+        board.StandardSecondWeighingTwo();
+        board.Weigh();
+        board.AllOffScale();
+        board.StandardSecondWeighingTwo();
+        board.Weigh();
+        board.CoinClick(1);
+        benchmark::DoNotOptimize(board.View());
+    }
+}
+BENCHMARK(FullGame);
+
+// One tipped weighing from the Weigh click through its five ticks to Reset Scale; the deal
+// comes again after every third weighing.
+void Tilt(benchmark::State& state) {
+    DealSource source(1, true);
+    HostedBoard hosted(source);
+    CoinBoard& board = hosted.board;
+    board.StandardFirstWeighing();
+    for (auto _ : state) {
+        if (board.Game().Weighings == WeighingsPerGame) {
+            board.NewGame();
+            board.StandardFirstWeighing();
+        }
+        board.Weigh();
+        for (int tick = 0; tick < 5; ++tick) {
+            board.TiltStep();
+        }
+        board.ResetScale();
+        benchmark::DoNotOptimize(board.View());
+    }
+}
+BENCHMARK(Tilt);
+
+}  // namespace
+
+BENCHMARK_MAIN();
