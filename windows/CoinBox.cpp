@@ -30,12 +30,15 @@ void CoinBox::paintEvent(QPaintEvent*) {
     painter.setBrush(ToQColor(fill_, palette()));
     painter.drawEllipse(oval);
 
-    // The number is drawn as a disabled label is: etched, grey over a light shadow.
+    // The number is drawn as a disabled label is: etched, grey over a white shadow one device
+    // pixel away. The coins keep their colours in every theme, so the number keeps its own.
     const QRectF number = twips::RectF(layout::CoinNumber(coin_));
     const QString text = QString::number(coin_);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawText(number.translated(1, 1), Qt::AlignLeft | Qt::AlignTop, text);
-    painter.setPen(palette().color(QPalette::Dark));
+    const qreal devicePixel = 1.0 / devicePixelRatioF();
+    painter.setPen(Qt::white);
+    painter.drawText(number.translated(devicePixel, devicePixel), Qt::AlignLeft | Qt::AlignTop,
+                     text);
+    painter.setPen(QColor(0x60, 0x60, 0x60));
     painter.drawText(number, Qt::AlignLeft | Qt::AlignTop, text);
 }
 

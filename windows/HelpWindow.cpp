@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "GameFont.h"
+#include "GameIcon.h"
 #include "Twips.h"
 
 namespace quindle {
@@ -14,6 +15,7 @@ HelpWindow::HelpWindow(QWidget* parent, const char* name, const char* caption, i
     setObjectName(name);
     setWindowTitle(caption);
     setFont(GameFont());
+    setWindowIcon(GameIcon());
     resize(twips::Size(clientWidth, clientHeight));
 }
 

@@ -10,6 +10,7 @@
 
 #include "CoinBox.h"
 #include "GameFont.h"
+#include "GameIcon.h"
 #include "MainLayout.h"
 #include "PanBar.h"
 #include "ResultsPanelView.h"
@@ -27,6 +28,7 @@ frmCoins::frmCoins(RandomSource& random) : board_(*this, random) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(GameFont());
+    setWindowIcon(GameIcon());
     BuildControls();
     BuildMenus();
     tmr1.setObjectName("tmr1");

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "GameFont.h"
+#include "GameIcon.h"
 #include "Twips.h"
 
 namespace quindle {
@@ -14,6 +15,7 @@ frmPlayAgain::frmPlayAgain(std::function<void()> newGame, std::function<void()> 
     setObjectName("frmPlayAgain");
     setWindowTitle("Play Again?");
     setFont(GameFont());
+    setWindowIcon(GameIcon());
     setFixedSize(twips::Size(2970, 945));
     move(twips::Point(345, 630));
 

@@ -26,6 +26,7 @@ struct Opened {
     QString Title;
     QStringList Printed;
     QSize Client;
+    qsizetype IconSizes = 0;
 };
 
 Opened OpenFromMenu(GameWindow& game, const char* item, bool closeFromFrame) {
@@ -34,6 +35,7 @@ Opened OpenFromMenu(GameWindow& game, const char* item, bool closeFromFrame) {
         opened.Window = window;
         opened.Title = window->windowTitle();
         opened.Client = window->size();
+        opened.IconSizes = window->windowIcon().availableSizes().size();
         if (auto* page = window->findChild<PrintedPage*>("pic1")) {
             opened.Printed = page->Printed();
         }
@@ -119,6 +121,7 @@ void HelpWindowsTest::PagesPrintTheirLinesOnce() {
     QCOMPARE(first.Title, title);
     QCOMPARE(first.Printed, lines);
     QCOMPARE(first.Client, client);
+    QCOMPARE(first.IconSizes, 6);
     QVERIFY(first.Window && !first.Window->isVisible());
 
     const Opened again = OpenFromMenu(game, name, true);
