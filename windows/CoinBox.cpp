@@ -1,5 +1,6 @@
 #include "CoinBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,6 +12,9 @@ namespace quindle {
 
 CoinBox::CoinBox(CoinIndex coin, QWidget* parent) : QWidget(parent), coin_(coin) {
     setObjectName(QStringLiteral("picCoin(%1)").arg(coin));
+    setAccessibleName(QStringLiteral("Coin %1").arg(coin));
+    // Keyboard only: a mouse click must not leave a focus mark on the coin.
+    setFocusPolicy(Qt::TabFocus);
     resize(twips::Size(layout::CoinBoxWidth, layout::CoinBoxHeight));
 }
 
@@ -40,6 +44,38 @@ void CoinBox::paintEvent(QPaintEvent*) {
                      text);
     painter.setPen(QColor(0x60, 0x60, 0x60));
     painter.drawText(number, Qt::AlignLeft | Qt::AlignTop, text);
+
+    // Drawn within the box, which is wider than its oval, so focus neither moves nor resizes it.
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void CoinBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit clicked(coin_);
+            break;
+        case Qt::Key_Right:
+            emit focusStepRequested(coin_, 1);
+            break;
+        case Qt::Key_Left:
+            emit focusStepRequested(coin_, -1);
+            break;
+        case Qt::Key_Down:
+            emit focusStepRequested(coin_, 4);
+            break;
+        case Qt::Key_Up:
+            emit focusStepRequested(coin_, -4);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+    }
 }
 
 void CoinBox::mousePressEvent(QMouseEvent* event) {

@@ -20,11 +20,14 @@ class CoinBox final : public QWidget {
 
   signals:
     void clicked(CoinIndex coin);
+    // An arrow key on the focused coin: focus the coin this many numbers on.
+    void focusStepRequested(CoinIndex coin, int step);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     CoinIndex coin_;

@@ -19,6 +19,24 @@
 
 namespace quindle {
 
+namespace {
+
+// What a screen reader says of a coin besides its name: "yellow, on the left pan, level 2".
+QString CoinDescription(const CoinBoard& board, CoinIndex i) {
+    static const char* const paints[] = {"red", "yellow", "green", "blue"};
+    const auto paint = static_cast<std::size_t>(board.View().Coin(i).Fill);
+    const QString colour = paint < std::size(paints) ? paints[paint] : "";
+    const CoinSide side = board.Game().Side(i);
+    if (side != CoinSide::Left && side != CoinSide::Right) {
+        return colour + ", in the tray";
+    }
+    return QStringLiteral("%1, on the %2 pan, level %3")
+        .arg(colour, side == CoinSide::Left ? "left" : "right")
+        .arg(board.Game().StackPos(i));
+}
+
+}  // namespace
+
 // The load of the window: the board captures the layout, the window takes its place and size,
 // and the first game is dealt. The caller shows the window.
 frmCoins::frmCoins(RandomSource& random) : board_(*this, random) {
@@ -82,6 +100,10 @@ void frmCoins::Redraw() {
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
         picCoin(i)->move(twips::Point(view.Coin(i).Left, view.Coin(i).Top));
         picCoin(i)->SetFill(view.Coin(i).Fill);
+        const QString description = CoinDescription(board_, i);
+        if (picCoin(i)->accessibleDescription() != description) {
+            picCoin(i)->setAccessibleDescription(description);
+        }
     }
     picBaseLeft->move(twips::Point(layout::LeftPan.Left, view.LeftPanTop));
     picBaseRight->move(twips::Point(layout::RightPan.Left, view.RightPanTop));

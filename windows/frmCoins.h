@@ -51,6 +51,8 @@ class frmCoins final : public QMainWindow, public BoardHost {
     void BuildColourButtons();
     void BuildResults();
     void BuildMenus();
+    void SetReadingOrder();
+    void FocusCoinStep(CoinIndex coin, int step);
     void FitToFrame();
 
     // Runs one board operation for an event, then brings every control in line with the board.

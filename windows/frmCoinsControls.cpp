@@ -59,18 +59,58 @@ void frmCoins::BuildControls() {
     BuildColourButtons();
     BuildResults();
     BuildScale();
+    SetReadingOrder();
+}
+
+// Tab follows the way the window reads: the scale's side from the top down, each row from the
+// left, then the colour buttons and the record of weighings on the right.
+void frmCoins::SetReadingOrder() {
+    QList<QWidget*> order;
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        order << picCoin(i);
+    }
+    for (const char* group : {"Left", "Off", "Right"}) {
+        for (const char* paint : {"Red", "Yellow", "Green", "Blue"}) {
+            order << client->findChild<QWidget*>(QStringLiteral("cmd%1%2").arg(group, paint));
+        }
+    }
+    order << cmdLeft << cmdOff << cmdRight << cmdReset << cmdWeigh << cmdResetScale << cmdGuess;
+    for (const char* paint : {"Red", "Yellow", "Green", "Blue"}) {
+        order << client->findChild<QWidget*>(QStringLiteral("cmd%1").arg(paint));
+    }
+    for (int p = 0; p < WeighingsPerGame; ++p) {
+        order << picResults(p);
+    }
+    for (qsizetype n = 1; n < order.size(); ++n) {
+        setTabOrder(order[n - 1], order[n]);
+    }
 }
 
 // Coins come last, so a coin on a pan is drawn over whatever it passes.
 void frmCoins::BuildScale() {
     picBaseLeft = Place(new PanBar(client), "picBaseLeft", layout::LeftPan);
+    picBaseLeft->setAccessibleName("Left pan");
     picBaseRight = Place(new PanBar(client), "picBaseRight", layout::RightPan);
+    picBaseRight->setAccessibleName("Right pan");
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
         picCoin(i) = new CoinBox(i, client);
         connect(picCoin(i), &CoinBox::clicked, this, [this](CoinIndex coin) {
             board_.CoinClick(coin);
             Redraw();
         });
+        connect(picCoin(i), &CoinBox::focusStepRequested, this, &frmCoins::FocusCoinStep);
+    }
+}
+
+// Left and Right step through the numbers, round from 12 to 1; Up and Down step a row of four
+// and stop at the first and last rows.
+void frmCoins::FocusCoinStep(CoinIndex coin, int step) {
+    int target = coin + step;
+    if (step == 1 || step == -1) {
+        target = (target + 11) % 12 + 1;
+    }
+    if (target >= FirstCoin && target <= LastCoin) {
+        picCoin(target)->setFocus(Qt::TabFocusReason);
     }
 }
 
@@ -106,11 +146,12 @@ void frmCoins::BuildColourButtons() {
     const struct {
         CoinSide Side;
         const char* Name;
+        const char* Where;
         int Left;
     } groups[] = {
-        {CoinSide::Left, "Left", layout::LeftGroupLeft},
-        {CoinSide::Off, "Off", layout::OffGroupLeft},
-        {CoinSide::Right, "Right", layout::RightGroupLeft},
+        {CoinSide::Left, "Left", "on the left pan", layout::LeftGroupLeft},
+        {CoinSide::Off, "Off", "in the tray", layout::OffGroupLeft},
+        {CoinSide::Right, "Right", "on the right pan", layout::RightGroupLeft},
     };
     for (const auto& group : groups) {
         for (int n = 0; n < 4; ++n) {
@@ -119,6 +160,8 @@ void frmCoins::BuildColourButtons() {
                                  QStringLiteral("cmd%1%2").arg(group.Name, ColourName(paint)),
                                  {group.Left + n * layout::GroupButtonStep, layout::GroupButtonTop,
                                   layout::GroupButtonWidth, layout::GroupButtonHeight});
+            button->setAccessibleName(QStringLiteral("Colour the coins %1 %2")
+                                          .arg(group.Where, QString(ColourName(paint)).toLower()));
             Forward(button, [side = group.Side, paint](CoinBoard& board) {
                 board.GroupColourClick(side, paint);
             });
@@ -136,6 +179,9 @@ void frmCoins::BuildColourButtons() {
             new ColourButton(Paints[n], client), QStringLiteral("cmd%1").arg(ColourName(Paints[n])),
             {layout::ColourButtonLefts[static_cast<std::size_t>(n)], layout::ColourButtonTop,
              layout::ColourButtonWidth, layout::ColourButtonHeight});
+        const QString colour = ColourName(Paints[n]);
+        button->setAccessibleName(
+            QStringLiteral("%1: click coins to colour them %2").arg(colour, colour.toLower()));
         Forward(button,
                 [action = paintActions[n]](CoinBoard& board) { board.ChooseAction(action); });
     }
@@ -149,6 +195,7 @@ void frmCoins::BuildResults() {
         Label(client, names[p], captions[p], layout::WeighingLabels[slot]);
         picResults(p) = Place(new ResultsPanelView(client), QStringLiteral("picResults(%1)").arg(p),
                               layout::ResultsPanels[slot]);
+        picResults(p)->setAccessibleName(captions[p]);
     }
 }
 
