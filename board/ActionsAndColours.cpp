@@ -28,6 +28,7 @@ const char* DirectionsFor(ClickAction action) {
     return "";
 }
 
+// The paint of a colour action; only those four reach it.
 Colour PaintOf(ClickAction action) {
     switch (action) {
         case ClickAction::Red:

@@ -38,9 +38,12 @@ const char* ColourName(Colour colour) {
             return "Yellow";
         case Colour::Green:
             return "Green";
-        default:
+        case Colour::Blue:
             return "Blue";
+        default:
+            break;
     }
+    return "";
 }
 
 constexpr Colour Paints[] = {Colour::Red, Colour::Yellow, Colour::Green, Colour::Blue};
