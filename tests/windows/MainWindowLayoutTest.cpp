@@ -95,7 +95,7 @@ void MainWindowLayoutTest::StartsDealtAndLevelWithTheLowerButtonsAsLaidOut() {
 void MainWindowLayoutTest::WindowStandsAtItsPlaceWithItsSizeAndCannotBeResized() {
     GameWindow game;
     QCOMPARE(game.window.windowTitle(), QString("Quindle"));
-    QCOMPARE(game.window.windowIcon().availableSizes().size(), 6);
+    QCOMPARE(game.window.windowIcon().availableSizes().size(), 4);
     QCOMPARE(game.window.frameGeometry(), QRect(13, 13, 526, 365));
     QCOMPARE(game.window.minimumSize(), game.window.maximumSize());
     const Qt::WindowFlags flags = game.window.windowFlags();

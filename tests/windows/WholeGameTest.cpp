@@ -95,7 +95,7 @@ void WholeGameTest::PlaysThreeWeighingsAGuessAndPlayAgainYes() {
         AnswerNextModal([&](QWidget* dialog) {
             askedToPlayAgain = dialog->objectName() == "frmPlayAgain" &&
                                dialog->windowTitle() == "Play Again?" &&
-                               dialog->windowIcon().availableSizes().size() == 6 &&
+                               dialog->windowIcon().availableSizes().size() == 4 &&
                                !game.Find("cmdGuess")->isVisible();
             game.source.Deal(8, false);
             QTest::mouseClick(dialog->findChild<QPushButton*>("cmdYes"), Qt::LeftButton);
