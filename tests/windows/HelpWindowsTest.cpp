@@ -121,7 +121,7 @@ void HelpWindowsTest::PagesPrintTheirLinesOnce() {
     QCOMPARE(first.Title, title);
     QCOMPARE(first.Printed, lines);
     QCOMPARE(first.Client, client);
-    QCOMPARE(first.IconSizes, 6);
+    QCOMPARE(first.IconSizes, 4);
     QVERIFY(first.Window && !first.Window->isVisible());
 
     const Opened again = OpenFromMenu(game, name, true);
