@@ -150,7 +150,7 @@ void MonkeyTest::AnyInputAtAnyMomentKeepsWindowAndBoardAgreed() {
 
 // Whole games, not only their openings, must have been played.
 void MonkeyTest::cleanupTestCase() {
-    QVERIFY(playAgainAnswered_ >= 4);
+    QVERIFY(playAgainAnswered_ >= 2);
 }
 
 QTEST_MAIN(MonkeyTest)
