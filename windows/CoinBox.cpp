@@ -5,12 +5,18 @@
 #include <QPainter>
 
 #include "BoardColours.h"
+#include "CoinAccessible.h"
 #include "Layout.h"
 #include "Twips.h"
 
 namespace quindle {
 
 CoinBox::CoinBox(CoinIndex coin, QWidget* parent) : QWidget(parent), coin_(coin) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(CoinAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("picCoin(%1)").arg(coin));
     setAccessibleName(QStringLiteral("Coin %1").arg(coin));
     // Keyboard only: a mouse click must not leave a focus mark on the coin.
@@ -59,7 +65,7 @@ void CoinBox::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            emit clicked(coin_);
+            Click();
             break;
         case Qt::Key_Right:
             emit focusStepRequested(coin_, 1);
@@ -84,7 +90,7 @@ void CoinBox::mousePressEvent(QMouseEvent* event) {
 
 void CoinBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clicked(coin_);
+        Click();
     }
 }
 

@@ -17,6 +17,8 @@ class CoinBox final : public QWidget {
     CoinIndex Coin() const { return coin_; }
     Colour Fill() const { return fill_; }
     void SetFill(Colour fill);
+    // The coin's click, as a press from the keyboard or assistive technology makes it.
+    void Click() { emit clicked(coin_); }
 
   signals:
     void clicked(CoinIndex coin);

@@ -180,8 +180,12 @@ void KeyboardAndAccessibilityTest::ControlsTellAScreenReaderWhatTheyAre() {
     GameWindow game(12, true);
     QWidget* coin = game.Find("picCoin(7)");
     QCOMPARE(AccessibleText(coin, QAccessible::Name), QString("Coin 7"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(coin)->role(), QAccessible::Button);
     QCOMPARE(AccessibleText(coin, QAccessible::Description), QString("yellow, in the tray"));
-    game.Lay({3, 7}, {1, 2});
+    game.Lay({3}, {1, 2});
+    game.Click("cmdLeft");
+    QAccessible::queryAccessibleInterface(coin)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
     QCOMPARE(AccessibleText(coin, QAccessible::Description),
              QString("yellow, on the left pan, level 2"));
     game.Click("cmdLeftGreen");

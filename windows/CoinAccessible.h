@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace quindle {
+
+// Tells assistive technology that a coin is a button, with a press action that clicks it.
+class CoinAccessible final : public QAccessibleWidget {
+  public:
+    explicit CoinAccessible(QWidget* coin);
+
+    QStringList actionNames() const override;
+    void doAction(const QString& action) override;
+
+    // Answers for the coin boxes; installed once, by the first coin.
+    static QAccessibleInterface* Factory(const QString& className, QObject* object);
+};
+
+}  // namespace quindle
