@@ -9,4 +9,19 @@ QColor ToQColor(Colour colour, const QPalette& palette) {
     return QColor::fromRgb(FixedRgb(colour));
 }
 
+QString ColourName(Colour colour) {
+    switch (colour) {
+        case Colour::Red:
+            return "red";
+        case Colour::Yellow:
+            return "yellow";
+        case Colour::Green:
+            return "green";
+        case Colour::Blue:
+            return "blue";
+        default:
+            return {};
+    }
+}
+
 }  // namespace quindle

@@ -10,4 +10,7 @@ namespace quindle {
 // The board's colours on screen; the system colours come from the palette in use.
 QColor ToQColor(Colour colour, const QPalette& palette);
 
+// "red", "yellow", "green" or "blue" for the four paints; empty for the others.
+QString ColourName(Colour colour);
+
 }  // namespace quindle

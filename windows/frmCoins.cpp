@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "BoardColours.h"
 #include "CoinBox.h"
 #include "GameFont.h"
 #include "GameIcon.h"
@@ -23,9 +24,7 @@ namespace {
 
 // What a screen reader says of a coin besides its name: "yellow, on the left pan, level 2".
 QString CoinDescription(const CoinBoard& board, CoinIndex i) {
-    static const char* const paints[] = {"red", "yellow", "green", "blue"};
-    const auto paint = static_cast<std::size_t>(board.View().Coin(i).Fill);
-    const QString colour = paint < std::size(paints) ? paints[paint] : "";
+    const QString colour = ColourName(board.View().Coin(i).Fill);
     const CoinSide side = board.Game().Side(i);
     if (side != CoinSide::Left && side != CoinSide::Right) {
         return colour + ", in the tray";

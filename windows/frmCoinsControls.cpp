@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "BoardColours.h"
 #include "CoinBox.h"
 #include "ColourButton.h"
 #include "GameFont.h"
@@ -30,20 +31,10 @@ QLabel* Label(QWidget* parent, const QString& name, const char* caption, const l
     return Place(new QLabel(caption, parent), name, rect);
 }
 
-const char* ColourName(Colour colour) {
-    switch (colour) {
-        case Colour::Red:
-            return "Red";
-        case Colour::Yellow:
-            return "Yellow";
-        case Colour::Green:
-            return "Green";
-        case Colour::Blue:
-            return "Blue";
-        default:
-            break;
-    }
-    return "";
+// "Red" for Colour::Red: as the paint appears in control names and at the start of a sentence.
+QString CapitalName(Colour colour) {
+    const QString name = ColourName(colour);
+    return name.left(1).toUpper() + name.mid(1);
 }
 
 constexpr Colour Paints[] = {Colour::Red, Colour::Yellow, Colour::Green, Colour::Blue};
@@ -73,13 +64,14 @@ void frmCoins::SetReadingOrder() {
         order << picCoin(i);
     }
     for (const char* group : {"Left", "Off", "Right"}) {
-        for (const char* paint : {"Red", "Yellow", "Green", "Blue"}) {
-            order << client->findChild<QWidget*>(QStringLiteral("cmd%1%2").arg(group, paint));
+        for (Colour paint : Paints) {
+            order << client->findChild<QWidget*>(
+                QStringLiteral("cmd%1%2").arg(group, CapitalName(paint)));
         }
     }
     order << cmdLeft << cmdOff << cmdRight << cmdReset << cmdWeigh << cmdResetScale << cmdGuess;
-    for (const char* paint : {"Red", "Yellow", "Green", "Blue"}) {
-        order << client->findChild<QWidget*>(QStringLiteral("cmd%1").arg(paint));
+    for (Colour paint : Paints) {
+        order << client->findChild<QWidget*>(QStringLiteral("cmd%1").arg(CapitalName(paint)));
     }
     for (int p = 0; p < WeighingsPerGame; ++p) {
         order << picResults(p);
@@ -160,11 +152,11 @@ void frmCoins::BuildColourButtons() {
         for (int n = 0; n < 4; ++n) {
             const Colour paint = Paints[n];
             auto* button = Place(new ColourButton(paint, client),
-                                 QStringLiteral("cmd%1%2").arg(group.Name, ColourName(paint)),
+                                 QStringLiteral("cmd%1%2").arg(group.Name, CapitalName(paint)),
                                  {group.Left + n * layout::GroupButtonStep, layout::GroupButtonTop,
                                   layout::GroupButtonWidth, layout::GroupButtonHeight});
-            button->setAccessibleName(QStringLiteral("Colour the coins %1 %2")
-                                          .arg(group.Where, QString(ColourName(paint)).toLower()));
+            button->setAccessibleName(
+                QStringLiteral("Colour the coins %1 %2").arg(group.Where, ColourName(paint)));
             Forward(button, [side = group.Side, paint](CoinBoard& board) {
                 board.GroupColourClick(side, paint);
             });
@@ -178,13 +170,13 @@ void frmCoins::BuildColourButtons() {
     const ClickAction paintActions[] = {ClickAction::Red, ClickAction::Yellow, ClickAction::Green,
                                         ClickAction::Blue};
     for (int n = 0; n < 4; ++n) {
-        auto* button = Place(
-            new ColourButton(Paints[n], client), QStringLiteral("cmd%1").arg(ColourName(Paints[n])),
-            {layout::ColourButtonLefts[static_cast<std::size_t>(n)], layout::ColourButtonTop,
-             layout::ColourButtonWidth, layout::ColourButtonHeight});
-        const QString colour = ColourName(Paints[n]);
-        button->setAccessibleName(
-            QStringLiteral("%1: click coins to colour them %2").arg(colour, colour.toLower()));
+        auto* button =
+            Place(new ColourButton(Paints[n], client),
+                  QStringLiteral("cmd%1").arg(CapitalName(Paints[n])),
+                  {layout::ColourButtonLefts[static_cast<std::size_t>(n)], layout::ColourButtonTop,
+                   layout::ColourButtonWidth, layout::ColourButtonHeight});
+        button->setAccessibleName(QStringLiteral("%1: click coins to colour them %2")
+                                      .arg(CapitalName(Paints[n]), ColourName(Paints[n])));
         Forward(button,
                 [action = paintActions[n]](CoinBoard& board) { board.ChooseAction(action); });
     }
