@@ -37,9 +37,15 @@ Colour PaintOf(ClickAction action) {
             return Colour::Green;
         case ClickAction::Blue:
             return Colour::Blue;
-        default:
-            return Colour::Yellow;
+        case ClickAction::Yellow:
+        case ClickAction::None:
+        case ClickAction::Left:
+        case ClickAction::Right:
+        case ClickAction::Off:
+        case ClickAction::Guess:
+            break;
     }
+    return Colour::Yellow;
 }
 
 }  // namespace
@@ -61,7 +67,12 @@ void CoinBoard::ChooseAction(ClickAction action) {
         case ClickAction::Off:
             view_.OffButton = {"OFF", true};
             break;
-        default:
+        case ClickAction::None:
+        case ClickAction::Red:
+        case ClickAction::Yellow:
+        case ClickAction::Green:
+        case ClickAction::Blue:
+        case ClickAction::Guess:
             break;
     }
 }

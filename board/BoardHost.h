@@ -10,7 +10,6 @@ class BoardHost {
   public:
     virtual void ShowMessage(const std::string& prompt, const std::string& title) = 0;
     virtual void ShowPlayAgain() = 0;
-    virtual void EndProgram() = 0;
     virtual void SetTiltTimer(bool on) = 0;
     virtual void FocusResults() = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace quindle {
@@ -9,6 +10,7 @@ using CoinIndex = std::int16_t;
 
 constexpr CoinIndex FirstCoin = 1;
 constexpr CoinIndex LastCoin = 12;
+constexpr int CoinCount = LastCoin - FirstCoin + 1;
 constexpr int PanCapacity = 6;
 constexpr int WeighingsPerGame = 3;
 
@@ -24,6 +26,9 @@ enum class CoinMotion { None, Up, Down };
 
 // Direction of the left pan during a tilt.
 enum class TiltDirection { Up, Down };
+
+// How often the window's timer calls TiltStep while the pans move.
+constexpr std::chrono::milliseconds TiltTickInterval{56};
 
 // The weighing under way: Heavier and Lighter describe the left side; None is a balance or
 // no weighing yet.

@@ -13,6 +13,7 @@ CoinBoard::CoinBoard(BoardHost& host, RandomSource& random) : host_(host), rando
     }
     view_.LeftPanTop = static_cast<float>(layout::LeftPan.Top);
     view_.RightPanTop = static_cast<float>(layout::RightPan.Top);
+    CaptureLayout();
 }
 
 void CoinBoard::CaptureLayout() {
@@ -62,7 +63,7 @@ void CoinBoard::NewGame() {
 
 void CoinBoard::DealOddCoin() {
     random_.Randomize();
-    const auto odd = static_cast<CoinIndex>(random_.Next() * 12 + 1);
+    const auto odd = static_cast<CoinIndex>(random_.Next() * CoinCount + 1);
     const bool heavy = random_.Next() >= 0.5;
     game_.Weight(odd) = heavy ? 2 : 0;
 }

@@ -14,10 +14,10 @@ namespace quindle {
 // draws; its window calls one public operation per event and then redraws from View().
 class CoinBoard {
   public:
+    // Remembers the home places and the level pans from the layout; the first game still has to
+    // be dealt with NewGame.
     CoinBoard(BoardHost& host, RandomSource& random);
 
-    // Start-up, once, before the first game: remember the home places and the level pans.
-    void CaptureLayout();
     void NewGame();
 
     // The buttons below the scale share one place and only the one shown there takes clicks;
@@ -43,6 +43,7 @@ class CoinBoard {
     const BoardView& View() const { return view_; }
 
   private:
+    void CaptureLayout();
     void ClearDirections();
     void ClearMotions();
     void AllNotBold();

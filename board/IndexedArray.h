@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "BoardTypes.h"
+
 namespace quindle {
 
 // A fixed array indexed First..Last, as the game counts its coins (1..12) and its weighings
@@ -19,9 +21,9 @@ class IndexedArray {
 };
 
 template <typename T>
-using CoinArray = IndexedArray<T, 1, 12>;
+using CoinArray = IndexedArray<T, FirstCoin, LastCoin>;
 
 template <typename T>
-using WeighingArray = IndexedArray<T, 0, 2>;
+using WeighingArray = IndexedArray<T, 0, WeighingsPerGame - 1>;
 
 }  // namespace quindle

@@ -19,9 +19,16 @@ QString ColourName(Colour colour) {
             return "green";
         case Colour::Blue:
             return "blue";
-        default:
-            return {};
+        case Colour::Cyan:
+        case Colour::ButtonFace:
+            break;
     }
+    return {};
+}
+
+QString CapitalName(Colour colour) {
+    const QString name = ColourName(colour);
+    return name.left(1).toUpper() + name.mid(1);
 }
 
 }  // namespace quindle

@@ -13,4 +13,7 @@ QColor ToQColor(Colour colour, const QPalette& palette);
 // "red", "yellow", "green" or "blue" for the four paints; empty for the others.
 QString ColourName(Colour colour);
 
+// "Red" for Colour::Red: as the paint appears in control names and at the start of a sentence.
+QString CapitalName(Colour colour);
+
 }  // namespace quindle

@@ -12,7 +12,7 @@ class CoinAccessible final : public QAccessibleWidget {
     QStringList actionNames() const override;
     void doAction(const QString& action) override;
 
-    // Answers for the coin boxes; installed once, by the first coin.
+    // Answers for the coin boxes; the main window installs it.
     static QAccessibleInterface* Factory(const QString& className, QObject* object);
 };
 

@@ -5,20 +5,15 @@
 #include <QPainter>
 
 #include "BoardColours.h"
-#include "CoinAccessible.h"
 #include "Layout.h"
+#include "SpokenWords.h"
 #include "Twips.h"
 
 namespace quindle {
 
 CoinBox::CoinBox(CoinIndex coin, QWidget* parent) : QWidget(parent), coin_(coin) {
-    static const bool accessible = [] {
-        QAccessible::installFactory(CoinAccessible::Factory);
-        return true;
-    }();
-    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("picCoin(%1)").arg(coin));
-    setAccessibleName(QStringLiteral("Coin %1").arg(coin));
+    setAccessibleName(spoken::CoinName(coin));
     // Keyboard only: a mouse click must not leave a focus mark on the coin.
     setFocusPolicy(Qt::TabFocus);
     resize(twips::Size(layout::CoinBoxWidth, layout::CoinBoxHeight));

@@ -4,6 +4,7 @@
 
 #include "BoardColours.h"
 #include "GameFont.h"
+#include "SpokenWords.h"
 #include "Twips.h"
 
 namespace quindle {
@@ -17,18 +18,9 @@ ResultsPanelView::ResultsPanelView(QWidget* parent) : QFrame(parent) {
 void ResultsPanelView::Show(const ResultsPanel& panel) {
     if (panel.Background != shown_.Background || panel.Lines() != shown_.Lines()) {
         shown_ = panel;
-        setAccessibleDescription(SpokenText());
+        setAccessibleDescription(spoken::PanelDescription(shown_));
         update();
     }
-}
-
-// What is printed, line by line, for a screen reader.
-QString ResultsPanelView::SpokenText() const {
-    QStringList lines;
-    for (std::size_t line = 0; line < shown_.Lines().size(); ++line) {
-        lines << QString::fromStdString(shown_.LineText(line)).trimmed();
-    }
-    return lines.join('\n').trimmed();
 }
 
 void ResultsPanelView::paintEvent(QPaintEvent* event) {

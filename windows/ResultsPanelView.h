@@ -16,7 +16,6 @@ class ResultsPanelView final : public QFrame {
 
     void Show(const ResultsPanel& panel);
     const ResultsPanel& Shown() const { return shown_; }
-    QString SpokenText() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

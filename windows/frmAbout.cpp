@@ -19,7 +19,7 @@ void AddLabel(QWidget* parent, const char* name, const char* caption, const layo
 frmAbout::frmAbout(QWidget* parent) : HelpWindow(parent, "frmAbout", "About Quindle", 3210, 2040) {
     AddLabel(this, "lblVersion", "Quindle v1.0", {360, 240, 1815, 255});
     AddLabel(this, "lblAuthor", "Written by the Quindle team", {360, 480, 2055, 255});
-    AddLabel(this, "lblEMail", "comments to: dev@example.org", {360, 960, 2415, 255});
+    AddLabel(this, "lblEMail", "comments to: " QUINDLE_CONTACT, {360, 960, 2415, 255});
     AddOkButton(this, {960, 1320, 1215, 495});
 }
 

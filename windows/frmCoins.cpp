@@ -8,37 +8,25 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "BoardColours.h"
+#include "CoinAccessible.h"
 #include "CoinBox.h"
 #include "GameFont.h"
 #include "GameIcon.h"
 #include "MainLayout.h"
 #include "PanBar.h"
 #include "ResultsPanelView.h"
+#include "SpokenWords.h"
 #include "Twips.h"
 #include "frmPlayAgain.h"
 
 namespace quindle {
 
-namespace {
-
-// What a screen reader says of a coin besides its name: "yellow, on the left pan, level 2".
-QString CoinDescription(const CoinBoard& board, CoinIndex i) {
-    const QString colour = ColourName(board.View().Coin(i).Fill);
-    const CoinSide side = board.Game().Side(i);
-    if (side != CoinSide::Left && side != CoinSide::Right) {
-        return colour + ", in the tray";
-    }
-    return QStringLiteral("%1, on the %2 pan, level %3")
-        .arg(colour, side == CoinSide::Left ? "left" : "right")
-        .arg(board.Game().StackPos(i));
-}
-
-}  // namespace
-
-// The load of the window: the board captures the layout, the window takes its place and size,
-// and the first game is dealt. The caller shows the window.
+// The load of the window: the board, made with the window, has captured the layout; the window
+// takes its place and size, and the first game is dealt. The caller shows the window.
 frmCoins::frmCoins(RandomSource& random) : board_(*this, random) {
+    // Coins are buttons to assistive technology. Qt keeps a factory only once, however many
+    // windows install it.
+    QAccessible::installFactory(CoinAccessible::Factory);
     setObjectName("frmCoins");
     setWindowTitle("Quindle");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -49,17 +37,12 @@ frmCoins::frmCoins(RandomSource& random) : board_(*this, random) {
     BuildControls();
     BuildMenus();
     tmr1.setObjectName("tmr1");
-    tmr1.setInterval(56);
+    tmr1.setInterval(TiltTickInterval);
     tmr1.setTimerType(Qt::PreciseTimer);
-    connect(&tmr1, &QTimer::timeout, this, [this] {
-        board_.TiltStep();
-        Redraw();
-    });
+    connect(&tmr1, &QTimer::timeout, this, [this] { Handle(&CoinBoard::TiltStep); });
 
-    board_.CaptureLayout();
     FitToFrame();
-    board_.NewGame();
-    Redraw();
+    Handle(&CoinBoard::NewGame);
 }
 
 frmCoins::~frmCoins() = default;
@@ -87,11 +70,14 @@ void frmCoins::moveEvent(QMoveEvent* event) {
     }
 }
 
+void frmCoins::Handle(const std::function<void(CoinBoard&)>& operation) {
+    operation(board_);
+    Redraw();
+}
+
 void frmCoins::Forward(QAbstractButton* button, std::function<void(CoinBoard&)> operation) {
-    connect(button, &QAbstractButton::clicked, this, [this, operation] {
-        operation(board_);
-        Redraw();
-    });
+    connect(button, &QAbstractButton::clicked, this,
+            [this, operation = std::move(operation)] { Handle(operation); });
 }
 
 void frmCoins::Redraw() {
@@ -99,7 +85,7 @@ void frmCoins::Redraw() {
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
         picCoin(i)->move(twips::Point(view.Coin(i).Left, view.Coin(i).Top));
         picCoin(i)->SetFill(view.Coin(i).Fill);
-        const QString description = CoinDescription(board_, i);
+        const QString description = spoken::CoinDescription(board_, i);
         if (picCoin(i)->accessibleDescription() != description) {
             picCoin(i)->setAccessibleDescription(description);
         }
@@ -137,12 +123,8 @@ void frmCoins::ShowMessage(const std::string& prompt, const std::string& title) 
 void frmCoins::ShowPlayAgain() {
     Redraw();
     if (playAgain_ == nullptr) {
-        playAgain_ = new frmPlayAgain(
-            [this] {
-                board_.NewGame();
-                Redraw();
-            },
-            [this] { EndProgram(); }, this);
+        playAgain_ = new frmPlayAgain([this] { Handle(&CoinBoard::NewGame); },
+                                      [this] { EndProgram(); }, this);
     }
     playAgain_->exec();
 }

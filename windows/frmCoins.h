@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <array>
 #include <functional>
 
 #include "BoardHost.h"
@@ -16,6 +17,7 @@ class QPushButton;
 namespace quindle {
 
 class CoinBox;
+class ColourButton;
 class PanBar;
 class ResultsPanelView;
 class frmAbout;
@@ -36,9 +38,11 @@ class frmCoins final : public QMainWindow, public BoardHost {
 
     void ShowMessage(const std::string& prompt, const std::string& title) override;
     void ShowPlayAgain() override;
-    void EndProgram() override;
     void SetTiltTimer(bool on) override;
     void FocusResults() override;
+
+    // Closes every window and ends the program; no further event runs.
+    void EndProgram();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,7 +59,10 @@ class frmCoins final : public QMainWindow, public BoardHost {
     void FocusCoinStep(CoinIndex coin, int step);
     void FitToFrame();
 
-    // Runs one board operation for an event, then brings every control in line with the board.
+    // Every event reaches the board here: its one operation, then every control is brought in
+    // line with the board. Whatever must follow every event belongs in this member.
+    void Handle(const std::function<void(CoinBoard&)>& operation);
+    // A button's click handled as one board operation.
     void Forward(QAbstractButton* button, std::function<void(CoinBoard&)> operation);
     void Redraw();
 
@@ -77,6 +84,10 @@ class frmCoins final : public QMainWindow, public BoardHost {
     QPushButton* cmdWeigh = nullptr;
     QPushButton* cmdResetScale = nullptr;
     QPushButton* cmdGuess = nullptr;
+    // cmdLeftRed .. cmdRightBlue: the Left, Off and Right groups, red, yellow, green, blue each.
+    std::array<ColourButton*, 12> groupColourButtons{};
+    // cmdRed, cmdYellow, cmdGreen, cmdBlue.
+    std::array<ColourButton*, 4> colourButtons{};
     WeighingArray<ResultsPanelView*> picResults;
     QTimer tmr1{this};
 

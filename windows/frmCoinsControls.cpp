@@ -8,6 +8,7 @@
 #include "MainLayout.h"
 #include "PanBar.h"
 #include "ResultsPanelView.h"
+#include "SpokenWords.h"
 #include "Twips.h"
 #include "frmCoins.h"
 
@@ -29,12 +30,6 @@ QPushButton* Button(QWidget* parent, const QString& name, const char* caption,
 
 QLabel* Label(QWidget* parent, const QString& name, const char* caption, const layout::Rect& rect) {
     return Place(new QLabel(caption, parent), name, rect);
-}
-
-// "Red" for Colour::Red: as the paint appears in control names and at the start of a sentence.
-QString CapitalName(Colour colour) {
-    const QString name = ColourName(colour);
-    return name.left(1).toUpper() + name.mid(1);
 }
 
 constexpr Colour Paints[] = {Colour::Red, Colour::Yellow, Colour::Green, Colour::Blue};
@@ -59,24 +54,18 @@ void frmCoins::BuildControls() {
 // Tab follows the way the window reads: the scale's side from the top down, each row from the
 // left, then the colour buttons and the record of weighings on the right.
 void frmCoins::SetReadingOrder() {
-    QList<QWidget*> order;
+    std::vector<QWidget*> order;
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-        order << picCoin(i);
+        order.push_back(picCoin(i));
     }
-    for (const char* group : {"Left", "Off", "Right"}) {
-        for (Colour paint : Paints) {
-            order << client->findChild<QWidget*>(
-                QStringLiteral("cmd%1%2").arg(group, CapitalName(paint)));
-        }
-    }
-    order << cmdLeft << cmdOff << cmdRight << cmdReset << cmdWeigh << cmdResetScale << cmdGuess;
-    for (Colour paint : Paints) {
-        order << client->findChild<QWidget*>(QStringLiteral("cmd%1").arg(CapitalName(paint)));
-    }
+    order.insert(order.end(), groupColourButtons.begin(), groupColourButtons.end());
+    order.insert(order.end(),
+                 {cmdLeft, cmdOff, cmdRight, cmdReset, cmdWeigh, cmdResetScale, cmdGuess});
+    order.insert(order.end(), colourButtons.begin(), colourButtons.end());
     for (int p = 0; p < WeighingsPerGame; ++p) {
-        order << picResults(p);
+        order.push_back(picResults(p));
     }
-    for (qsizetype n = 1; n < order.size(); ++n) {
+    for (std::size_t n = 1; n < order.size(); ++n) {
         setTabOrder(order[n - 1], order[n]);
     }
 }
@@ -84,14 +73,13 @@ void frmCoins::SetReadingOrder() {
 // Coins come last, so a coin on a pan is drawn over whatever it passes.
 void frmCoins::BuildScale() {
     picBaseLeft = Place(new PanBar(client), "picBaseLeft", layout::LeftPan);
-    picBaseLeft->setAccessibleName("Left pan");
+    picBaseLeft->setAccessibleName(spoken::PanName(CoinSide::Left));
     picBaseRight = Place(new PanBar(client), "picBaseRight", layout::RightPan);
-    picBaseRight->setAccessibleName("Right pan");
+    picBaseRight->setAccessibleName(spoken::PanName(CoinSide::Right));
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
         picCoin(i) = new CoinBox(i, client);
         connect(picCoin(i), &CoinBox::clicked, this, [this](CoinIndex coin) {
-            board_.CoinClick(coin);
-            Redraw();
+            Handle([coin](CoinBoard& board) { board.CoinClick(coin); });
         });
         connect(picCoin(i), &CoinBox::focusStepRequested, this, &frmCoins::FocusCoinStep);
     }
@@ -102,7 +90,7 @@ void frmCoins::BuildScale() {
 void frmCoins::FocusCoinStep(CoinIndex coin, int step) {
     int target = coin + step;
     if (step == 1 || step == -1) {
-        target = (target + 11) % 12 + 1;
+        target = (target - FirstCoin + CoinCount) % CoinCount + FirstCoin;
     }
     if (target >= FirstCoin && target <= LastCoin) {
         picCoin(target)->setFocus(Qt::TabFocusReason);
@@ -141,13 +129,13 @@ void frmCoins::BuildColourButtons() {
     const struct {
         CoinSide Side;
         const char* Name;
-        const char* Where;
         int Left;
     } groups[] = {
-        {CoinSide::Left, "Left", "on the left pan", layout::LeftGroupLeft},
-        {CoinSide::Off, "Off", "in the tray", layout::OffGroupLeft},
-        {CoinSide::Right, "Right", "on the right pan", layout::RightGroupLeft},
+        {CoinSide::Left, "Left", layout::LeftGroupLeft},
+        {CoinSide::Off, "Off", layout::OffGroupLeft},
+        {CoinSide::Right, "Right", layout::RightGroupLeft},
     };
+    auto nextGroupButton = groupColourButtons.begin();
     for (const auto& group : groups) {
         for (int n = 0; n < 4; ++n) {
             const Colour paint = Paints[n];
@@ -155,11 +143,11 @@ void frmCoins::BuildColourButtons() {
                                  QStringLiteral("cmd%1%2").arg(group.Name, CapitalName(paint)),
                                  {group.Left + n * layout::GroupButtonStep, layout::GroupButtonTop,
                                   layout::GroupButtonWidth, layout::GroupButtonHeight});
-            button->setAccessibleName(
-                QStringLiteral("Colour the coins %1 %2").arg(group.Where, ColourName(paint)));
+            button->setAccessibleName(spoken::GroupColourButtonName(group.Side, paint));
             Forward(button, [side = group.Side, paint](CoinBoard& board) {
                 board.GroupColourClick(side, paint);
             });
+            *nextGroupButton++ = button;
         }
     }
 
@@ -175,10 +163,10 @@ void frmCoins::BuildColourButtons() {
                   QStringLiteral("cmd%1").arg(CapitalName(Paints[n])),
                   {layout::ColourButtonLefts[static_cast<std::size_t>(n)], layout::ColourButtonTop,
                    layout::ColourButtonWidth, layout::ColourButtonHeight});
-        button->setAccessibleName(QStringLiteral("%1: click coins to colour them %2")
-                                      .arg(CapitalName(Paints[n]), ColourName(Paints[n])));
+        button->setAccessibleName(spoken::ColourButtonName(Paints[n]));
         Forward(button,
                 [action = paintActions[n]](CoinBoard& board) { board.ChooseAction(action); });
+        colourButtons[static_cast<std::size_t>(n)] = button;
     }
 }
 

@@ -30,12 +30,7 @@ void frmCoins::BuildMenus() {
 
     QMenu* mnuGame = menuBar()->addMenu("Ga&me");
     mnuGame->setObjectName("mnuGame");
-    mnuGame
-        ->addAction("&New Game", this,
-                    [this] {
-                        board_.NewGame();
-                        Redraw();
-                    })
+    mnuGame->addAction("&New Game", this, [this] { Handle(&CoinBoard::NewGame); })
         ->setObjectName("mnuNewGame");
     mnuGame->addAction("&Quit", this, [this] { EndProgram(); })->setObjectName("mnuQuit");
 
@@ -53,10 +48,8 @@ void frmCoins::BuildMenus() {
     for (const auto& demonstration : demonstrations) {
         auto* shortcut = new QShortcut(QKeySequence(demonstration.Keys), this);
         shortcut->setObjectName(demonstration.Name);
-        connect(shortcut, &QShortcut::activated, this, [this, op = demonstration.Operation] {
-            (board_.*op)();
-            Redraw();
-        });
+        connect(shortcut, &QShortcut::activated, this,
+                [this, operation = demonstration.Operation] { Handle(operation); });
     }
 }
 

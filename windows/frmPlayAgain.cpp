@@ -22,7 +22,8 @@ frmPlayAgain::frmPlayAgain(std::function<void()> newGame, std::function<void()> 
     auto* cmdYes = new QPushButton("&Yes", this);
     cmdYes->setObjectName("cmdYes");
     cmdYes->setGeometry(twips::Rect({120, 240, 1215, 495}));
-    cmdYes->setAutoDefault(false);
+    // Enter answers the focused button, Yes when the dialog opens; Escape is the frame's close.
+    cmdYes->setDefault(true);
     connect(cmdYes, &QPushButton::clicked, this, [this, newGame] {
         newGame();
         hide();
@@ -31,7 +32,6 @@ frmPlayAgain::frmPlayAgain(std::function<void()> newGame, std::function<void()> 
     auto* cmdNo = new QPushButton("&No", this);
     cmdNo->setObjectName("cmdNo");
     cmdNo->setGeometry(twips::Rect({1560, 240, 1215, 495}));
-    cmdNo->setAutoDefault(false);
     connect(cmdNo, &QPushButton::clicked, this, endProgram);
 }
 

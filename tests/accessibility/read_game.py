@@ -1,42 +1,12 @@
 """Reads the running game over AT-SPI as a screen reader would, and plays one move through it."""
+import os
 import sys
 import time
 
 import pyatspi
 
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find_game(seconds=15):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "Quindle":
-                return app
-        time.sleep(0.2)
-    sys.exit("the game never appeared on the accessibility bus")
-
-
-def by_name(app, name):
-    for node in walk(app):
-        if node.name == name:
-            return node
-    sys.exit(f"nothing named {name!r}")
-
-
-def press(node):
-    actions = node.queryAction()
-    for i in range(actions.nActions):
-        if actions.getName(i) in ("press", "Press"):
-            actions.doAction(i)
-            return
-    sys.exit(f"{node.name!r} cannot be pressed")
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
+from atspi_game import by_name, find_game, press  # noqa: E402
 
 
 def wait_for(what, read, wanted, seconds=5):
@@ -53,7 +23,8 @@ def expect(what, actual, wanted):
 
 app = find_game()
 coin = by_name(app, "Coin 7")
-expect("coin role", coin.getRoleName(), "push button")
+# The role itself, not its display name, which AT-SPI releases spell differently.
+expect("coin role", coin.getRole(), pyatspi.ROLE_PUSH_BUTTON)
 expect("coin description", coin.description, "yellow, in the tray")
 by_name(app, "Colour the coins on the left pan red")
 by_name(app, "Red: click coins to colour them red")

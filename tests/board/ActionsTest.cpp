@@ -6,9 +6,11 @@ namespace quindle::testing {
 namespace {
 
 struct ActionCase {
+    const char* Name;
     ClickAction Action;
     const char* Directions;
     const char* BoldButton;  // the caption that turns bold, or nullptr
+    friend void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class ActionButtonTest : public BoardFixture, public ::testing::WithParamInterface<ActionCase> {};
@@ -35,15 +37,16 @@ TEST_P(ActionButtonTest, SetsTheActionTheDirectionsAndAtMostItsOwnBoldCaption) {
 INSTANTIATE_TEST_SUITE_P(
     EachButton, ActionButtonTest,
     ::testing::Values(
-        ActionCase{ClickAction::Left, "Click on a coin to place it on the left side of the scale",
-                   "LEFT"},
-        ActionCase{ClickAction::Right, "Click on a coin to place it on the right side of the scale",
-                   "RIGHT"},
-        ActionCase{ClickAction::Off, "Click on a coin to remove it from the scale", "OFF"},
-        ActionCase{ClickAction::Red, "Click on a coin to make it red", nullptr},
-        ActionCase{ClickAction::Yellow, "Click on a coin to make it yellow", nullptr},
-        ActionCase{ClickAction::Green, "Click on a coin to make it green", nullptr},
-        ActionCase{ClickAction::Blue, "Click on a coin to make it blue", nullptr}));
+        ActionCase{"Left", ClickAction::Left,
+                   "Click on a coin to place it on the left side of the scale", "LEFT"},
+        ActionCase{"Right", ClickAction::Right,
+                   "Click on a coin to place it on the right side of the scale", "RIGHT"},
+        ActionCase{"Off", ClickAction::Off, "Click on a coin to remove it from the scale", "OFF"},
+        ActionCase{"Red", ClickAction::Red, "Click on a coin to make it red", nullptr},
+        ActionCase{"Yellow", ClickAction::Yellow, "Click on a coin to make it yellow", nullptr},
+        ActionCase{"Green", ClickAction::Green, "Click on a coin to make it green", nullptr},
+        ActionCase{"Blue", ClickAction::Blue, "Click on a coin to make it blue", nullptr}),
+    ByName());
 
 using CoinClickTest = BoardFixture;
 

@@ -85,12 +85,5 @@ TEST_F(GuessingTest, YesDealsAFreshGame) {
     EXPECT_EQ(BrokenInvariant(board), "");
 }
 
-TEST_F(GuessingTest, NoEndsTheProgram) {
-    PlayThreeWeighings(7);
-    host.Answer = PlayAgainAnswer::No;
-    board.CoinClick(1);
-    EXPECT_TRUE(host.Ended);
-}
-
 }  // namespace
 }  // namespace quindle::testing

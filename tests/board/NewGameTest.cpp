@@ -102,7 +102,6 @@ TEST(NewGameDeals, TheTimeOfDaySourceDealsEveryCoinLightAndHeavy) {
     FakeHost host;
     TimeOfDaySource source;
     CoinBoard board{host, source};
-    board.CaptureLayout();
     std::map<CoinIndex, int> oddCount;
     int heavy = 0;
     constexpr int games = 2400;

@@ -97,7 +97,11 @@ TEST_P(StrategyOracleTest, FindsTheOddCoinInThreeWeighings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDeal, StrategyOracleTest,
-                         ::testing::Combine(::testing::Range(1, 13), ::testing::Bool()));
+                         ::testing::Combine(::testing::Range(1, 13), ::testing::Bool()),
+                         [](const auto& info) {
+                             return "Coin" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "Heavy" : "Light");
+                         });
 
 }  // namespace
 }  // namespace quindle::testing

@@ -12,9 +12,11 @@ const std::string UnevenTail =
     "the odd coin.";
 
 struct RefusalCase {
+    std::string Name;
     std::vector<CoinIndex> Left;
     std::vector<CoinIndex> Right;
     Message Expected;
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class RefusedWeighingTest : public BoardFixture,
@@ -44,23 +46,33 @@ TEST_P(RefusedWeighingTest, ExplainsWhyAndCountsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     EachRefusal, RefusedWeighingTest,
     ::testing::Values(
-        RefusalCase{{}, {}, {"How about putting some coins on the scale?", "Hey!"}},
-        RefusalCase{{1, 2, 3},
+        RefusalCase{
+            "NothingOnTheScale", {}, {}, {"How about putting some coins on the scale?", "Hey!"}},
+        RefusalCase{"ThreeAgainstNone",
+                    {1, 2, 3},
                     {},
                     {"You have placed  3 coins on the left side and none" + UnevenTail, "Hint"}},
-        RefusalCase{
-            {1}, {2, 3}, {"You have placed 1 coin on the left side and  2" + UnevenTail, "Hint"}},
-        RefusalCase{
-            {}, {2, 3}, {"You have placed no coins on the left side and  2" + UnevenTail, "Hint"}},
-        RefusalCase{
-            {1, 2}, {3}, {"You have placed  2 coins on the left side and  1" + UnevenTail, "Hint"}},
-        RefusalCase{{1, 2, 3, 4, 5, 6},
+        RefusalCase{"OneAgainstTwo",
+                    {1},
+                    {2, 3},
+                    {"You have placed 1 coin on the left side and  2" + UnevenTail, "Hint"}},
+        RefusalCase{"NoneAgainstTwo",
+                    {},
+                    {2, 3},
+                    {"You have placed no coins on the left side and  2" + UnevenTail, "Hint"}},
+        RefusalCase{"TwoAgainstOne",
+                    {1, 2},
+                    {3},
+                    {"You have placed  2 coins on the left side and  1" + UnevenTail, "Hint"}},
+        RefusalCase{"SixAgainstSix",
+                    {1, 2, 3, 4, 5, 6},
                     {7, 8, 9, 10, 11, 12},
                     {"Placing 6 coins on each side will do you no good.  Let's say, for example, "
                      "that the left side weighs more than the right.  Since you don't know whether "
                      "the odd coin is heavier or lighter, you don't know which side the coin is "
                      "on.  You haven't narrowed down your options at all.",
-                     "Hint"}}));
+                     "Hint"}}),
+    ByName());
 
 using WeighingTest = BoardFixture;
 
@@ -81,10 +93,12 @@ TEST_F(WeighingTest, GenuineAgainstGenuineIsRecordedAtOnceAsABalance) {
 }
 
 struct TiltCase {
+    const char* Name;
     CoinIndex Odd;
     bool Heavy;
     WeighResult Result;
     float LeftPanTarget;
+    friend void PrintTo(const TiltCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class TiltDirectionTest : public BoardFixture, public ::testing::WithParamInterface<TiltCase> {};
@@ -116,11 +130,13 @@ TEST_P(TiltDirectionTest, MovesPansAndTheirCoinsTwentyTwipsATickForFiveTicks) {
     EXPECT_EQ(BrokenInvariant(board), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(HeavyOrLightOnEitherSide, TiltDirectionTest,
-                         ::testing::Values(TiltCase{2, true, WeighResult::Heavier, 4300},
-                                           TiltCase{2, false, WeighResult::Lighter, 4100},
-                                           TiltCase{7, true, WeighResult::Lighter, 4100},
-                                           TiltCase{7, false, WeighResult::Heavier, 4300}));
+INSTANTIATE_TEST_SUITE_P(
+    HeavyOrLightOnEitherSide, TiltDirectionTest,
+    ::testing::Values(TiltCase{"HeavyOnTheLeft", 2, true, WeighResult::Heavier, 4300},
+                      TiltCase{"LightOnTheLeft", 2, false, WeighResult::Lighter, 4100},
+                      TiltCase{"HeavyOnTheRight", 7, true, WeighResult::Lighter, 4100},
+                      TiltCase{"LightOnTheRight", 7, false, WeighResult::Heavier, 4300}),
+    ByName());
 
 TEST_F(WeighingTest, ASecondWeighDuringATiltIsIgnored) {
     Deal(1, true);

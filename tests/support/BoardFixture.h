@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 
 #include "CoinBoard.h"
 #include "DealSource.h"
@@ -10,13 +11,21 @@
 
 namespace quindle::testing {
 
+// Names each case of a parameterised test by its Name field, so that ctest lists it readably
+// and the same in every build.
+struct ByName {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.Name;
+    }
+};
+
 // A board started up as the window starts it, with a chosen odd coin (coin 12, heavy, unless a
 // test deals another).
 class BoardFixture : public ::testing::Test {
   protected:
     BoardFixture() {
         host.Board = &board;
-        board.CaptureLayout();
         board.NewGame();
     }
 

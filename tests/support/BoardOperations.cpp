@@ -29,7 +29,7 @@ constexpr const char* KindNames[OperationKinds] = {"CoinClick",
 void Apply(const Operation& operation, CoinBoard& board, FakeHost& host) {
     switch (operation.Kind) {
         case OperationKind::CoinClick:
-            board.CoinClick(static_cast<CoinIndex>(Fold(operation.A, 1, 12)));
+            board.CoinClick(static_cast<CoinIndex>(Fold(operation.A, FirstCoin, CoinCount)));
             break;
         case OperationKind::ChooseAction:
             board.ChooseAction(static_cast<ClickAction>(Fold(operation.A, 1, 8)));
@@ -78,9 +78,17 @@ std::string Describe(const Operation& operation) {
         case OperationKind::GroupColour:
             return text + "(" + std::to_string(operation.A) + ", " + std::to_string(operation.B) +
                    ")";
-        default:
-            return text;
+        case OperationKind::AllOffScale:
+        case OperationKind::ResetScale:
+        case OperationKind::Weigh:
+        case OperationKind::Tick:
+        case OperationKind::NewGame:
+        case OperationKind::StandardFirstWeighing:
+        case OperationKind::StandardSecondWeighingOne:
+        case OperationKind::StandardSecondWeighingTwo:
+            break;
     }
+    return text;
 }
 
 std::string RunChecked(const std::vector<Operation>& operations, RandomSource& random,

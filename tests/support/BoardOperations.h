@@ -43,7 +43,6 @@ std::string Describe(const Operation& operation);
 struct HostedBoard {
     explicit HostedBoard(RandomSource& random) : board(host, random) {
         host.Board = &board;
-        board.CaptureLayout();
         board.NewGame();
     }
     FakeHost host;

@@ -15,7 +15,7 @@ class DealSource final : public RandomSource {
 
     void Deal(CoinIndex odd, bool heavy) {
         // Mid-cell values, so the game's own arithmetic lands on the chosen coin.
-        values_ = {(odd - 0.5) / 12.0, heavy ? 0.75 : 0.25};
+        values_ = {(odd - 0.5) / CoinCount, heavy ? 0.75 : 0.25};
     }
     void Randomize() override { next_ = 0; }
     double Next() override { return values_[next_++ % values_.size()]; }

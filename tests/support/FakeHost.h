@@ -29,10 +29,9 @@ class FakeHost final : public BoardHost {
             ++AnsweredYes;
             Board->NewGame();
         } else if (Answer == PlayAgainAnswer::No) {
-            EndProgram();
+            Ended = true;
         }
     }
-    void EndProgram() override { Ended = true; }
     void SetTiltTimer(bool on) override {
         TimerOn = on;
         ++TimerSwitches;
@@ -44,6 +43,7 @@ class FakeHost final : public BoardHost {
     std::vector<Message> Messages;
     int PlayAgainShown = 0;
     int AnsweredYes = 0;
+    // The player answered No: the window would have ended the program.
     bool Ended = false;
     bool TimerOn = false;
     int TimerSwitches = 0;

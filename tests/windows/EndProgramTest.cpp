@@ -20,7 +20,7 @@ class EndProgramTest : public QObject {
 
 namespace {
 
-enum class Ending { PlayAgainNo, QuitMenu, MainWindowFrame };
+enum class Ending { PlayAgainNo, PlayAgainNoByKeys, QuitMenu, MainWindowFrame };
 
 }  // namespace
 
@@ -28,14 +28,20 @@ Q_DECLARE_METATYPE(Ending)
 
 namespace {
 
-void AnswerWithNo(GameWindow& game) {
+// No by the mouse, or by the keyboard: Tab from Yes to No, then Enter.
+void AnswerWithNo(GameWindow& game, bool byKeys) {
     for (int weighing = 0; weighing < 3; ++weighing) {
         QTest::keyClick(&game.window, Qt::Key_F7, Qt::ControlModifier);
         game.PressMnemonic(Qt::Key_W, "cmdWeigh");
     }
-    AnswerNextModal([](QWidget* box) {
-        AnswerNextModal([](QWidget* dialog) {
-            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdNo"), Qt::LeftButton);
+    AnswerNextModal([byKeys](QWidget* box) {
+        AnswerNextModal([byKeys](QWidget* dialog) {
+            if (byKeys) {
+                QTest::keyClick(dialog, Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else {
+                QTest::mouseClick(dialog->findChild<QPushButton*>("cmdNo"), Qt::LeftButton);
+            }
         });
         QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok), Qt::LeftButton);
     });
@@ -47,6 +53,7 @@ void AnswerWithNo(GameWindow& game) {
 void EndProgramTest::Ends_data() {
     QTest::addColumn<Ending>("ending");
     QTest::newRow("Play Again No") << Ending::PlayAgainNo;
+    QTest::newRow("Play Again No by Tab and Enter") << Ending::PlayAgainNoByKeys;
     QTest::newRow("Game Quit") << Ending::QuitMenu;
     QTest::newRow("main window frame") << Ending::MainWindowFrame;
 }
@@ -57,7 +64,8 @@ void EndProgramTest::Ends() {
     QTimer::singleShot(0, &game.window, [&game, ending] {
         switch (ending) {
             case Ending::PlayAgainNo:
-                AnswerWithNo(game);
+            case Ending::PlayAgainNoByKeys:
+                AnswerWithNo(game, ending == Ending::PlayAgainNoByKeys);
                 break;
             case Ending::QuitMenu:
                 game.window.findChild<QAction*>("mnuQuit")->trigger();

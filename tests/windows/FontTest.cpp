@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "GameFont.h"
+#include "Twips.h"
 
 using namespace quindle;
 
@@ -19,14 +20,6 @@ class FontTest : public QObject {
     void TheColoursLabelWrapsIntoItsTwoLines();
 };
 
-namespace {
-
-int Pixels(int twips) {
-    return qRound(twips / 15.0);
-}
-
-}  // namespace
-
 void FontTest::ResolvesToTheMetricCompatibleFamily() {
     QCOMPARE(QFontInfo(GameFont()).family(), QString("Liberation Sans"));
     QCOMPARE(QFontInfo(GameFont()).pixelSize(), 11);
@@ -41,7 +34,7 @@ void FontTest::LongestTextsFitTheirBoxes_data() {
     QTest::newRow("weighing label") << "Second Weighing" << false << 1935;
     QTest::newRow("version") << "Quindle v1.0" << false << 1815;
     QTest::newRow("author") << "Written by the Quindle team" << false << 2055;
-    QTest::newRow("contact") << "comments to: dev@example.org" << false << 2415;
+    QTest::newRow("contact") << "comments to: " QUINDLE_CONTACT << false << 2415;
     QTest::newRow("all off scale") << "All Off Scale" << false << 1215;
 }
 
@@ -49,20 +42,20 @@ void FontTest::LongestTextsFitTheirBoxes() {
     QFETCH(QString, text);
     QFETCH(bool, bold);
     QFETCH(int, widthTwips);
-    QVERIFY2(QFontMetrics(GameFont(bold)).horizontalAdvance(text) <= Pixels(widthTwips),
+    QVERIFY2(QFontMetrics(GameFont(bold)).horizontalAdvance(text) <= twips::ToPixels(widthTwips),
              qPrintable(text));
 }
 
 // Printed at column 13, inside the panel's one-pixel border on either side.
 void FontTest::TheLongestResultFitsItsPanel() {
-    const int start = Pixels(12 * ColumnTwips);
+    const int start = twips::ToPixels(12 * ColumnTwips);
     const int width = QFontMetrics(GameFont()).horizontalAdvance("the right side is heavier");
-    QVERIFY(start + width <= Pixels(2655) - 2);
+    QVERIFY(start + width <= twips::ToPixels(2655) - 2);
 }
 
 void FontTest::TheColoursLabelWrapsIntoItsTwoLines() {
     const QFontMetrics metrics(GameFont());
-    const QRect box(0, 0, Pixels(2175), Pixels(375));
+    const QRect box(0, 0, twips::ToPixels(2175), twips::ToPixels(375));
     const QRect needed = metrics.boundingRect(box, Qt::TextWordWrap | Qt::AlignHCenter,
                                               "Use these buttons to color individual coins.");
     QVERIFY(needed.width() <= box.width());

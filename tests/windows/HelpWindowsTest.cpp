@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "GameWindow.h"
+#include "HelpTexts.h"
 #include "PrintedPage.h"
 
 using namespace quindle;
@@ -15,6 +16,8 @@ class HelpWindowsTest : public QObject {
   private slots:
     void PagesPrintTheirLinesOnce_data();
     void PagesPrintTheirLinesOnce();
+    void EveryLineFitsItsPageAboveTheOkButton_data();
+    void EveryLineFitsItsPageAboveTheOkButton();
     void AboutNamesTheGameItsVersionAndWhoToWriteTo();
 };
 
@@ -57,54 +60,9 @@ void HelpWindowsTest::PagesPrintTheirLinesOnce_data() {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("What Is") << "mnuWhatIs"
-                             << "The Game" << QSize(312, 252)
-                             << QStringList{
-                                    "Before you lie 12 coins, all of identical appearance and",
-                                    "condition.  All but one weigh exactly the same and the odd",
-                                    "coin could weigh less OR more than the others.",
-                                    "",
-                                    "Your job is to, with the aid of a simple balancing scale, ",
-                                    "discover which is the odd coin.  You don't need  to know",
-                                    "whether it is heavier or lighter, nor the actual weight of",
-                                    "any of the coins.  Simply place some coins on the left side",
-                                    "of the scale and an equal number on the right and then",
-                                    "weigh them.  The results will lead you to rule some of the",
-                                    "coins out.  Through a series of weighings and by process of",
-                                    "elimination, you must determine which is the odd coin.",
-                                };
+                             << "The Game" << QSize(312, 252) << WhatIsLines;
     QTest::newRow("How") << "mnuHow"
-                         << "How To Play Quindle" << QSize(322, 436)
-                         << QStringList{
-                                "First, place the coins you wish to compare on the two sides",
-                                "of the scale, as explained below.  Next, click the Weigh",
-                                "Coins button.  The results will appear on the right.  After",
-                                "examining the results select a new set of coins to compare",
-                                "and weigh them.  After the third weighing you will be",
-                                "asked to guess which is the odd coin.",
-                                "",
-                                "Color coding the coins, as explained below, will help you",
-                                "to keep track of the coins as you begin to rule some out.",
-                                "",
-                                "In each new game, a new coin is selected at random and it's",
-                                "weight is assigned at random as well.  Regardless of which",
-                                "coin is the odd one and whether it is lighter or heavier",
-                                "than the others, it IS possible to discover the odd coin",
-                                "after three weighings.  Good luck.",
-                                "",
-                                "To move coins to and from the scale:",
-                                "     1 - Click the Left, Right, Off, or All Off button.",
-                                "     2 - Click the coin(s) that you wish to move.",
-                                "",
-                                "To color code individual coins:",
-                                "     1 - Click on any of the colored buttons on the upper.",
-                                "         right.",
-                                "     2 - Click on the coin(s) you wish to change to that color.",
-                                "",
-                                "You can color code all the coins on the left side of the",
-                                "scale by clicking on the colored buttons that lie just",
-                                "above the left button.  The colored buttons above the Right",
-                                "and Off buttons function similarly.",
-                            };
+                         << "How To Play Quindle" << QSize(322, 436) << HowLines;
 }
 
 // OK hides the window and keeps it, so the next showing neither reloads nor reprints it; a
@@ -134,6 +92,41 @@ void HelpWindowsTest::PagesPrintTheirLinesOnce() {
     QCOMPARE(afresh.Printed, lines);
 }
 
+void HelpWindowsTest::EveryLineFitsItsPageAboveTheOkButton_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("What Is") << "mnuWhatIs";
+    QTest::newRow("How") << "mnuHow";
+}
+
+// A line a little too wide is condensed to fit, but by no more than a reader would miss; no
+// line runs under the OK button.
+void HelpWindowsTest::EveryLineFitsItsPageAboveTheOkButton() {
+    QFETCH(QString, item);
+    GameWindow game;
+    QStringList tooWide;
+    int linesBottom = 0;
+    int okTop = 0;
+    AnswerNextModal([&](QWidget* window) {
+        auto* page = window->findChild<PrintedPage*>("pic1");
+        auto* ok = window->findChild<QPushButton*>("cmdOK");
+        const QFontMetrics metrics = page->fontMetrics();
+        for (const QString& line : page->Printed()) {
+            if (metrics.horizontalAdvance(line) > page->width() * 1.02) {
+                tooWide << line;
+            }
+        }
+        linesBottom =
+            page->mapTo(window, QPoint(0, metrics.lineSpacing() * int(page->Printed().size()))).y();
+        okTop = ok->mapTo(window, QPoint(0, 0)).y();
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    game.window.findChild<QAction*>(item.toLatin1())->trigger();
+    QCOMPARE(tooWide, QStringList());
+    QVERIFY(linesBottom > 0);
+    QVERIFY2(linesBottom <= okTop,
+             qPrintable(QStringLiteral("%1 > %2").arg(linesBottom).arg(okTop)));
+}
+
 void HelpWindowsTest::AboutNamesTheGameItsVersionAndWhoToWriteTo() {
     GameWindow game;
     QStringList texts;
@@ -149,7 +142,7 @@ void HelpWindowsTest::AboutNamesTheGameItsVersionAndWhoToWriteTo() {
     });
     game.window.findChild<QAction*>("mnuAbout")->trigger();
     QCOMPARE(texts, QStringList({"Quindle v1.0", "Written by the Quindle team",
-                                 "comments to: dev@example.org", "About Quindle"}));
+                                 "comments to: " QUINDLE_CONTACT, "About Quindle"}));
     QVERIFY(fits);
 }
 

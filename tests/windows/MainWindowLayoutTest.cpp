@@ -6,6 +6,7 @@
 #include "GameWindow.h"
 #include "PanBar.h"
 #include "ResultsPanelView.h"
+#include "Twips.h"
 
 using namespace quindle;
 using namespace quindle::testing;
@@ -18,6 +19,8 @@ class MainWindowLayoutTest : public QObject {
   private slots:
     void ControlsStandAtTheirPlaces_data();
     void ControlsStandAtTheirPlaces();
+    void CoinsDrawTheirOvalAndNumberInTheirBox_data();
+    void CoinsDrawTheirOvalAndNumberInTheirBox();
     void StartsDealtAndLevelWithTheLowerButtonsAsLaidOut();
     void WindowStandsAtItsPlaceWithItsSizeAndCannotBeResized();
     void MenusComeHelpFirstWithTheirItems();
@@ -31,7 +34,16 @@ void MainWindowLayoutTest::ControlsStandAtTheirPlaces_data() {
     };
     row("lblDirections", 120, 120, 4815, 255);
     row("picCoin(1)", 960, 480, 700, 250);
+    row("picCoin(2)", 1680, 480, 700, 250);
+    row("picCoin(3)", 2400, 480, 700, 250);
+    row("picCoin(4)", 3120, 480, 700, 250);
+    row("picCoin(5)", 960, 840, 700, 250);
     row("picCoin(6)", 1680, 840, 700, 250);
+    row("picCoin(7)", 2400, 840, 700, 250);
+    row("picCoin(8)", 3120, 840, 700, 250);
+    row("picCoin(9)", 960, 1200, 700, 250);
+    row("picCoin(10)", 1680, 1200, 700, 250);
+    row("picCoin(11)", 2400, 1200, 700, 250);
     row("picCoin(12)", 3120, 1200, 700, 250);
     row("cmdLeftRed", 600, 1560, 255, 195);
     row("cmdOffGreen", 2280, 1560, 255, 195);
@@ -60,9 +72,62 @@ void MainWindowLayoutTest::ControlsStandAtTheirPlaces() {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
     GameWindow game;
-    const auto px = [](int t) { return qRound(t / 15.0); };
     QCOMPARE(game.Find(name)->geometry(),
-             QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
+             twips::Rect({twips.x(), twips.y(), twips.width(), twips.height()}));
+}
+
+void MainWindowLayoutTest::CoinsDrawTheirOvalAndNumberInTheirBox_data() {
+    QTest::addColumn<int>("coin");
+    QTest::addColumn<QRect>("ovalTwips");
+    QTest::addColumn<QRect>("numberTwips");
+    for (int coin = 1; coin <= 12; ++coin) {
+        const QRect oval = coin == 9 ? QRect(0, 0, 495, 255) : QRect(0, 0, 500, 250);
+        const QRect number = coin < 10 ? QRect(200, 30, 100, 200) : QRect(150, 30, 200, 200);
+        QTest::addRow("coin %d", coin) << coin << oval << number;
+    }
+}
+
+// The yellow of the oval fills its place, and the grey of the number stands inside its own.
+void MainWindowLayoutTest::CoinsDrawTheirOvalAndNumberInTheirBox() {
+    QFETCH(int, coin);
+    QFETCH(QRect, ovalTwips);
+    QFETCH(QRect, numberTwips);
+    GameWindow game;
+    const auto pixels = [](const QRect& r) {
+        return twips::Rect({r.x(), r.y(), r.width(), r.height()});
+    };
+    const QRect oval = pixels(ovalTwips);
+    const QRect number = pixels(numberTwips);
+    const QImage image = game.Find(QStringLiteral("picCoin(%1)").arg(coin))->grab().toImage();
+    QRect yellow;
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        QRect row;
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFF00) {
+                row |= QRect(x, y, 1, 1);
+            }
+        }
+        yellow |= row;
+        // Between the row's first and last yellow only the number's grey and white carry blue.
+        for (int x = row.left() + 1; x < row.right(); ++x) {
+            if (qBlue(image.pixel(x, y)) >= 0x40) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY2(oval.contains(yellow), qPrintable(QStringLiteral("yellow at %1,%2 %3x%4")
+                                                   .arg(yellow.x())
+                                                   .arg(yellow.y())
+                                                   .arg(yellow.width())
+                                                   .arg(yellow.height())));
+    QVERIFY(yellow.width() >= oval.width() - 4 && yellow.height() >= oval.height() - 4);
+    QVERIFY2(!ink.isEmpty() && number.contains(ink),
+             qPrintable(QStringLiteral("number at %1,%2 %3x%4")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())));
 }
 
 void MainWindowLayoutTest::StartsDealtAndLevelWithTheLowerButtonsAsLaidOut() {

@@ -5,6 +5,7 @@
 #include "GameWindow.h"
 #include "PanBar.h"
 #include "ResultsPanelView.h"
+#include "Twips.h"
 
 using namespace quindle;
 using namespace quindle::testing;
@@ -18,14 +19,12 @@ class WholeGameTest : public QObject {
     void PlaysThreeWeighingsAGuessAndPlayAgainYes();
     void ASeventhCoinIsRefusedInARealMessageBox();
     void PlayAgainClosedFromItsFrameLeavesTheGameGuessing();
+    void PlayAgainAnswersEnterAndEscape_data();
+    void PlayAgainAnswersEnterAndEscape();
     void DemonstrationShortcutsLayOutTheirCoins();
 };
 
 namespace {
-
-QPoint PixelsOf(double left, double top) {
-    return {qRound(left / 15.0), qRound(top / 15.0)};
-}
 
 void CheckPanelShowsBoard(GameWindow& game, int p) {
     auto* panel = game.Find<ResultsPanelView>(QStringLiteral("picResults(%1)").arg(p));
@@ -52,33 +51,33 @@ void WholeGameTest::PlaysThreeWeighingsAGuessAndPlayAgainYes() {
              QString("Click on a coin to place it on the right side of the scale"));
     QCOMPARE(game.Find<QPushButton>("cmdRight")->text(), QString("RIGHT"));
     QVERIFY(game.Find<QPushButton>("cmdRight")->font().bold());
-    QCOMPARE(game.Find("picCoin(4)")->pos(), PixelsOf(838, 3000));
+    QCOMPARE(game.Find("picCoin(4)")->pos(), twips::Point(838, 3000));
 
     game.PressMnemonic(Qt::Key_W, "cmdWeigh");
     QTRY_VERIFY(game.Find("cmdResetScale")->isVisible());
     QVERIFY(!game.Find("cmdWeigh")->isVisible());
-    QCOMPARE(game.Find("picBaseLeft")->pos(), PixelsOf(600, 4300));
-    QCOMPARE(game.Find("picBaseRight")->pos(), PixelsOf(3000, 4100));
-    QCOMPARE(game.Find("picCoin(1)")->pos(), PixelsOf(838, 4000));
-    QCOMPARE(game.Find("picCoin(5)")->pos(), PixelsOf(3238, 3800));
-    QCOMPARE(game.Find("picCoin(12)")->pos(), PixelsOf(3120, 1200));
+    QCOMPARE(game.Find("picBaseLeft")->pos(), twips::Point(600, 4300));
+    QCOMPARE(game.Find("picBaseRight")->pos(), twips::Point(3000, 4100));
+    QCOMPARE(game.Find("picCoin(1)")->pos(), twips::Point(838, 4000));
+    QCOMPARE(game.Find("picCoin(5)")->pos(), twips::Point(3238, 3800));
+    QCOMPARE(game.Find("picCoin(12)")->pos(), twips::Point(3120, 1200));
     CheckPanelShowsBoard(game, 0);
     QCOMPARE(game.Find<ResultsPanelView>("picResults(0)")->Shown().Background, Colour::Cyan);
 
     game.PressMnemonic(Qt::Key_S, "cmdResetScale");
-    QCOMPARE(game.Find("picBaseLeft")->pos(), PixelsOf(600, 4200));
-    QCOMPARE(game.Find("picCoin(1)")->pos(), PixelsOf(838, 3900));
+    QCOMPARE(game.Find("picBaseLeft")->pos(), twips::Point(600, 4200));
+    QCOMPARE(game.Find("picCoin(1)")->pos(), twips::Point(838, 3900));
     QVERIFY(game.Find("cmdWeigh")->isVisible());
 
     QTest::keyClick(&game.window, Qt::Key_F6, Qt::ControlModifier);
     game.PressMnemonic(Qt::Key_W, "cmdWeigh");
     QTRY_VERIFY(game.Find("cmdResetScale")->isVisible());
-    QCOMPARE(game.Find("picBaseLeft")->pos(), PixelsOf(600, 4100));
+    QCOMPARE(game.Find("picBaseLeft")->pos(), twips::Point(600, 4100));
     CheckPanelShowsBoard(game, 1);
 
     game.PressMnemonic(Qt::Key_A, "cmdReset");
-    QCOMPARE(game.Find("picCoin(3)")->pos(), PixelsOf(2400, 480));
-    QCOMPARE(game.Find("picBaseLeft")->pos(), PixelsOf(600, 4200));
+    QCOMPARE(game.Find("picCoin(3)")->pos(), twips::Point(2400, 480));
+    QCOMPARE(game.Find("picBaseLeft")->pos(), twips::Point(600, 4200));
 
     game.Lay({3}, {4});
     game.Click("cmdWeigh");
@@ -117,7 +116,7 @@ void WholeGameTest::PlaysThreeWeighingsAGuessAndPlayAgainYes() {
                     .Lines()
                     .empty());
     }
-    QCOMPARE(game.Find("picCoin(3)")->pos(), PixelsOf(2400, 480));
+    QCOMPARE(game.Find("picCoin(3)")->pos(), twips::Point(2400, 480));
 }
 
 void WholeGameTest::ASeventhCoinIsRefusedInARealMessageBox() {
@@ -131,8 +130,8 @@ void WholeGameTest::ASeventhCoinIsRefusedInARealMessageBox() {
     game.ClickCoin(7);
     QCOMPARE(seen.Title, QString("Sorry"));
     QCOMPARE(seen.Text, QString("No more than 6 on a side please"));
-    QCOMPARE(game.Find("picCoin(7)")->pos(), PixelsOf(2400, 840));
-    QCOMPARE(game.Find("picCoin(6)")->pos(), PixelsOf(838, 2400));
+    QCOMPARE(game.Find("picCoin(7)")->pos(), twips::Point(2400, 840));
+    QCOMPARE(game.Find("picCoin(6)")->pos(), twips::Point(838, 2400));
 }
 
 void WholeGameTest::PlayAgainClosedFromItsFrameLeavesTheGameGuessing() {
@@ -156,19 +155,47 @@ void WholeGameTest::PlayAgainClosedFromItsFrameLeavesTheGameGuessing() {
     }
 }
 
+void WholeGameTest::PlayAgainAnswersEnterAndEscape_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("newGame");
+    QTest::newRow("Enter answers Yes") << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape closes as the frame does") << int(Qt::Key_Escape) << false;
+}
+
+void WholeGameTest::PlayAgainAnswersEnterAndEscape() {
+    QFETCH(int, key);
+    QFETCH(bool, newGame);
+    GameWindow game(12, true);
+    PlayToGuessing(game);
+    bool dialogShown = false;
+    AnswerNextModal([&](QWidget* box) {
+        AnswerNextModal([&](QWidget* dialog) {
+            dialogShown = dialog->objectName() == "frmPlayAgain";
+            QTest::keyClick(dialog, Qt::Key(key));
+        });
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    game.ClickCoin(12);
+    QVERIFY(dialogShown);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(game.Find("cmdWeigh")->isVisible(), newGame);
+    QCOMPARE(game.Board().Game().Weighings, newGame ? 0 : 3);
+    QVERIFY(!game.Find("cmdGuess")->isVisible());
+}
+
 void WholeGameTest::DemonstrationShortcutsLayOutTheirCoins() {
     GameWindow game;
     QTest::keyClick(&game.window, Qt::Key_F5, Qt::ControlModifier);
-    QCOMPARE(game.Find("picCoin(4)")->pos(), PixelsOf(838, 3000));
-    QCOMPARE(game.Find("picCoin(8)")->pos(), PixelsOf(3238, 3000));
+    QCOMPARE(game.Find("picCoin(4)")->pos(), twips::Point(838, 3000));
+    QCOMPARE(game.Find("picCoin(8)")->pos(), twips::Point(3238, 3000));
     QTest::keyClick(&game.window, Qt::Key_F6, Qt::ControlModifier);
-    QCOMPARE(game.Find("picCoin(9)")->pos(), PixelsOf(840, 3000));
-    QCOMPARE(game.Find("picCoin(11)")->pos(), PixelsOf(3238, 3000));
-    QCOMPARE(game.Find("picCoin(4)")->pos(), PixelsOf(3120, 480));
+    QCOMPARE(game.Find("picCoin(9)")->pos(), twips::Point(840, 3000));
+    QCOMPARE(game.Find("picCoin(11)")->pos(), twips::Point(3238, 3000));
+    QCOMPARE(game.Find("picCoin(4)")->pos(), twips::Point(3120, 480));
     QTest::keyClick(&game.window, Qt::Key_F7, Qt::ControlModifier);
-    QCOMPARE(game.Find("picCoin(9)")->pos(), PixelsOf(840, 3900));
-    QCOMPARE(game.Find("picCoin(10)")->pos(), PixelsOf(3238, 3900));
-    QCOMPARE(game.Find("picCoin(1)")->pos(), PixelsOf(960, 480));
+    QCOMPARE(game.Find("picCoin(9)")->pos(), twips::Point(840, 3900));
+    QCOMPARE(game.Find("picCoin(10)")->pos(), twips::Point(3238, 3900));
+    QCOMPARE(game.Find("picCoin(1)")->pos(), twips::Point(960, 480));
 }
 
 QTEST_MAIN(WholeGameTest)

@@ -6,6 +6,7 @@
 
 #include "CoinBox.h"
 #include "ResultsPanelView.h"
+#include "Twips.h"
 #include "frmCoins.h"
 
 namespace quindle::testing {
@@ -14,16 +15,15 @@ namespace quindle::testing {
 // or an empty string.
 inline QString WindowMismatch(const frmCoins& window) {
     const BoardView& view = window.Board().View();
-    const auto px = [](double twips) { return qRound(twips / 15.0); };
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
         const auto* coin = window.findChild<CoinBox*>(QStringLiteral("picCoin(%1)").arg(i));
-        if (coin->pos() != QPoint(px(view.Coin(i).Left), px(view.Coin(i).Top)) ||
+        if (coin->pos() != twips::Point(view.Coin(i).Left, view.Coin(i).Top) ||
             coin->Fill() != view.Coin(i).Fill) {
             return QStringLiteral("coin %1").arg(i);
         }
     }
-    if (window.findChild<QWidget*>("picBaseLeft")->y() != px(view.LeftPanTop) ||
-        window.findChild<QWidget*>("picBaseRight")->y() != px(view.RightPanTop)) {
+    if (window.findChild<QWidget*>("picBaseLeft")->y() != twips::ToPixels(view.LeftPanTop) ||
+        window.findChild<QWidget*>("picBaseRight")->y() != twips::ToPixels(view.RightPanTop)) {
         return "pans";
     }
     const struct {

@@ -1,0 +1,46 @@
+"""The running game as assistive technology sees it, over AT-SPI: its controls by name, their
+press actions and where they stand on the screen."""
+import sys
+import time
+
+import pyatspi
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_game(seconds=15):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Quindle":
+                return app
+        time.sleep(0.2)
+    sys.exit("the game never appeared on the accessibility bus")
+
+
+def by_name(app, name):
+    for node in walk(app):
+        if node.name == name:
+            return node
+    sys.exit(f"nothing named {name!r}")
+
+
+def press(node):
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) in ("press", "Press"):
+            actions.doAction(i)
+            return
+    sys.exit(f"{node.name!r} cannot be pressed")
+
+
+def centre(node):
+    """The middle of a control, in screen pixels."""
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
