@@ -10,6 +10,13 @@ using namespace quindle::testing;
 
 namespace {
 
+// Lets the benchmark's optimiser see the board escape, so that ClobberMemory at the end of each
+// round forces every rule's writes to happen.
+void Escape(CoinBoard& board) {
+    CoinBoard* escaped = &board;
+    benchmark::DoNotOptimize(escaped);
+}
+
 void Settle(CoinBoard& board, FakeHost& host) {
     while (host.TimerOn) {
         board.TiltStep();
@@ -21,6 +28,7 @@ void FullGame(benchmark::State& state) {
     DealSource source(1, true);
     HostedBoard hosted(source);
     CoinBoard& board = hosted.board;
+    Escape(board);
     for (auto _ : state) {
         board.NewGame();
         board.StandardFirstWeighing();
@@ -33,7 +41,7 @@ void FullGame(benchmark::State& state) {
         board.StandardSecondWeighingTwo();
         board.Weigh();
         board.CoinClick(1);
-        benchmark::DoNotOptimize(board.View());
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(FullGame);
@@ -44,6 +52,7 @@ void Tilt(benchmark::State& state) {
     DealSource source(1, true);
     HostedBoard hosted(source);
     CoinBoard& board = hosted.board;
+    Escape(board);
     board.StandardFirstWeighing();
     for (auto _ : state) {
         if (board.Game().Weighings == WeighingsPerGame) {
@@ -55,7 +64,7 @@ void Tilt(benchmark::State& state) {
             board.TiltStep();
         }
         board.ResetScale();
-        benchmark::DoNotOptimize(board.View());
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(Tilt);
