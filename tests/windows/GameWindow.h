@@ -13,12 +13,15 @@
 namespace quindle::testing {
 
 // The real main window with a chosen odd coin, shown and active, and ways to click its controls
-// by their names.
+// by their names. The game runs quietly on every platform: a warning from Qt fails the test,
+// but for the offscreen platform's notice that it has no window manager to pass size hints to.
 struct GameWindow {
     explicit GameWindow(CoinIndex odd = 12, bool heavy = true)
         : source(odd, heavy), window(source) {
+        QTest::failOnWarning(
+            QRegularExpression("^(?!This plugin does not support propagateSizeHints)"));
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(WaitUntilActive(&window));
     }
 
     template <typename Widget = QWidget>

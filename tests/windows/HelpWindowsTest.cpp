@@ -30,6 +30,7 @@ struct Opened {
     QStringList Printed;
     QSize Client;
     qsizetype IconSizes = 0;
+    bool OwnedModally = false;
 };
 
 Opened OpenFromMenu(GameWindow& game, const char* item, bool closeFromFrame) {
@@ -39,6 +40,8 @@ Opened OpenFromMenu(GameWindow& game, const char* item, bool closeFromFrame) {
         opened.Title = window->windowTitle();
         opened.Client = window->size();
         opened.IconSizes = window->windowIcon().availableSizes().size();
+        opened.OwnedModally = window->isModal() && window->windowHandle()->transientParent() ==
+                                                       game.window.windowHandle();
         if (auto* page = window->findChild<PrintedPage*>("pic1")) {
             opened.Printed = page->Printed();
         }
@@ -80,6 +83,7 @@ void HelpWindowsTest::PagesPrintTheirLinesOnce() {
     QCOMPARE(first.Printed, lines);
     QCOMPARE(first.Client, client);
     QCOMPARE(first.IconSizes, 4);
+    QVERIFY(first.OwnedModally);
     QVERIFY(first.Window && !first.Window->isVisible());
 
     const Opened again = OpenFromMenu(game, name, true);

@@ -1,11 +1,36 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
 namespace quindle::testing {
+
+// A headless Wayland compositor has no seat, so nothing there ever receives the keyboard focus
+// that a desktop's compositor gives the window it shows. On Wayland the tests give it instead.
+inline bool OnWayland() {
+    return QGuiApplication::platformName().startsWith("wayland");
+}
+
+inline void FocusAsTheDesktopWould(QWidget* window) {
+    if (OnWayland() && window != nullptr && window->isVisible()) {
+        QApplication::setActiveWindow(window);
+    }
+}
+
+// Waits until a shown window has the focus, as a player sees it.
+inline bool WaitUntilActive(QWidget* window) {
+    if (!OnWayland()) {
+        return QTest::qWaitForWindowActive(window);
+    }
+    if (!QTest::qWaitForWindowExposed(window)) {
+        return false;
+    }
+    FocusAsTheDesktopWould(window);
+    return QApplication::activeWindow() == window;
+}
 
 // Answers the next modal window from inside the nested event loop that shows it: polls for the
 // active modal widget and hands it to the answer once. Gives up after a few seconds, so a test
@@ -18,7 +43,12 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
         if (modal != nullptr && modal->isVisible()) {
             poll->stop();
             poll->deleteLater();
+            QWidget* owner =
+                modal->parentWidget() != nullptr ? modal->parentWidget()->window() : nullptr;
+            FocusAsTheDesktopWould(modal);
             answer(modal);
+            // Closing a modal window hands the focus back to the window it belongs to.
+            FocusAsTheDesktopWould(owner);
         } else if (++*waited > 500) {
             poll->stop();
             poll->deleteLater();

@@ -131,8 +131,6 @@ void MonkeyTest::AnyInputAtAnyMomentKeepsWindowAndBoardAgreed_data() {
 
 void MonkeyTest::AnyInputAtAnyMomentKeepsWindowAndBoardAgreed() {
     QFETCH(unsigned, seed);
-    QTest::failOnWarning(
-        QRegularExpression("^(?!This plugin does not support propagateSizeHints)"));
     GameWindow game(static_cast<CoinIndex>(1 + seed % 12), seed % 2 == 0);
     Monkey monkey(game, seed);
     for (int event = 0; event < EventsPerSeed; ++event) {

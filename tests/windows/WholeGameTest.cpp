@@ -22,6 +22,7 @@ class WholeGameTest : public QObject {
     void PlayAgainAnswersEnterAndEscape_data();
     void PlayAgainAnswersEnterAndEscape();
     void DemonstrationShortcutsLayOutTheirCoins();
+    void TheClientAreaHoldsEveryControlWhateverTheFrame();
 };
 
 namespace {
@@ -30,6 +31,12 @@ void CheckPanelShowsBoard(GameWindow& game, int p) {
     auto* panel = game.Find<ResultsPanelView>(QStringLiteral("picResults(%1)").arg(p));
     QCOMPARE(panel->Shown().Background, game.Board().View().Results(p).Background);
     QVERIFY(panel->Shown().Lines() == game.Board().View().Results(p).Lines());
+}
+
+// Modal and over the main window, which a compositor needs to know to keep it on top and
+// focused, and to give the focus back when it closes.
+bool OwnedModally(QWidget* modal, const QWidget& owner) {
+    return modal->isModal() && modal->windowHandle()->transientParent() == owner.windowHandle();
 }
 
 void PlayToGuessing(GameWindow& game) {
@@ -88,12 +95,15 @@ void WholeGameTest::PlaysThreeWeighingsAGuessAndPlayAgainYes() {
     CheckPanelShowsBoard(game, 2);
 
     SeenMessage seen;
+    bool messageOwned = false;
     bool askedToPlayAgain = false;
     AnswerNextModal([&](QWidget* box) {
         seen = {box->windowTitle(), qobject_cast<QMessageBox*>(box)->text()};
+        messageOwned = OwnedModally(box, game.window);
         AnswerNextModal([&](QWidget* dialog) {
             askedToPlayAgain = dialog->objectName() == "frmPlayAgain" &&
                                dialog->windowTitle() == "Play Again?" &&
+                               OwnedModally(dialog, game.window) &&
                                dialog->windowIcon().availableSizes().size() == 4 &&
                                !game.Find("cmdGuess")->isVisible();
             game.source.Deal(8, false);
@@ -105,6 +115,7 @@ void WholeGameTest::PlaysThreeWeighingsAGuessAndPlayAgainYes() {
 
     QCOMPARE(seen.Title, QString("Coin 3"));
     QCOMPARE(seen.Text, QString("Congratulations, you found the odd coin!"));
+    QVERIFY(messageOwned);
     QVERIFY(askedToPlayAgain);
     QCOMPARE(game.Board().Game().Weight(8), 0);
     QVERIFY(game.Find("cmdWeigh")->isVisible());
@@ -196,6 +207,18 @@ void WholeGameTest::DemonstrationShortcutsLayOutTheirCoins() {
     QCOMPARE(game.Find("picCoin(9)")->pos(), twips::Point(840, 3900));
     QCOMPARE(game.Find("picCoin(10)")->pos(), twips::Point(3238, 3900));
     QCOMPARE(game.Find("picCoin(1)")->pos(), twips::Point(960, 480));
+}
+
+// Decorations differ: X11 frames the window, a Wayland window draws its own frame. The
+// client area never shrinks below the layout, and the window cannot be resized.
+void WholeGameTest::TheClientAreaHoldsEveryControlWhateverTheFrame() {
+    GameWindow game;
+    QWidget* client = game.window.centralWidget();
+    const QSize needs = twips::Size(7575, 4575);
+    QVERIFY(client->width() >= needs.width());
+    QVERIFY(client->height() >= needs.height());
+    QVERIFY(client->rect().contains(client->childrenRect()));
+    QCOMPARE(game.window.minimumSize(), game.window.maximumSize());
 }
 
 QTEST_MAIN(WholeGameTest)
