@@ -8,8 +8,4 @@ namespace quindle {
 // mapped onto the metric-compatible fonts Linux has, once, before the first use.
 QFont GameFont(bool bold = false);
 
-// Results panels place text at character columns of this width: the average character width
-// of the font the layout was designed in, which keeps every result inside its panel.
-constexpr int ColumnTwips = 75;
-
 }  // namespace quindle

@@ -4,8 +4,8 @@
 
 namespace quindle {
 
-// The lines the help pages print, one entry a line; an empty entry is an empty line.
-extern const QStringList WhatIsLines;
-extern const QStringList HowLines;
+// The help pages' lines, as the windows print them.
+QStringList WhatIsLines();
+QStringList HowLines();
 
 }  // namespace quindle

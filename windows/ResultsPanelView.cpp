@@ -4,6 +4,7 @@
 
 #include "BoardColours.h"
 #include "GameFont.h"
+#include "MainLayout.h"
 #include "SpokenWords.h"
 #include "Twips.h"
 
@@ -36,7 +37,7 @@ void ResultsPanelView::paintEvent(QPaintEvent* event) {
         int baseline = origin.y() + metrics.ascent();
         for (const PrintedLine& line : shown_.Lines()) {
             for (const PrintedText& printed : line) {
-                const int x = origin.x() + twips::ToPixels((printed.Column - 1) * ColumnTwips);
+                const int x = origin.x() + twips::ToPixels((printed.Column - 1) * layout::ResultsColumnWidth);
                 painter.drawText(x, baseline, QString::fromStdString(printed.Text));
             }
             baseline += metrics.lineSpacing();

@@ -10,7 +10,7 @@ frmHow::frmHow(QWidget* parent) : HelpWindow(parent, "frmHow", "How To Play Quin
     move(twips::Point(360, 450));
     auto* pic1 = new PrintedPage(this);
     pic1->setGeometry(twips::Rect({240, 120, 4335, 6255}));
-    pic1->Print(HowLines);
+    pic1->Print(HowLines());
     AddOkButton(pic1, {1680, 5760, 1095, 495});
 }
 

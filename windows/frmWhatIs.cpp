@@ -9,7 +9,7 @@ namespace quindle {
 frmWhatIs::frmWhatIs(QWidget* parent) : HelpWindow(parent, "frmWhatIs", "The Game", 4680, 3780) {
     auto* pic1 = new PrintedPage(this);
     pic1->setGeometry(twips::Rect({120, 120, 4455, 3495}));
-    pic1->Print(WhatIsLines);
+    pic1->Print(WhatIsLines());
     AddOkButton(this, {1680, 3120, 1215, 495});
 }
 

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "GameFont.h"
+#include "MainLayout.h"
 #include "Twips.h"
 
 using namespace quindle;
@@ -48,7 +49,7 @@ void FontTest::LongestTextsFitTheirBoxes() {
 
 // Printed at column 13, inside the panel's one-pixel border on either side.
 void FontTest::TheLongestResultFitsItsPanel() {
-    const int start = twips::ToPixels(12 * ColumnTwips);
+    const int start = twips::ToPixels(12 * layout::ResultsColumnWidth);
     const int width = QFontMetrics(GameFont()).horizontalAdvance("the right side is heavier");
     QVERIFY(start + width <= twips::ToPixels(2655) - 2);
 }

@@ -63,9 +63,9 @@ void HelpWindowsTest::PagesPrintTheirLinesOnce_data() {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("What Is") << "mnuWhatIs"
-                             << "The Game" << QSize(312, 252) << WhatIsLines;
+                             << "The Game" << QSize(312, 252) << WhatIsLines();
     QTest::newRow("How") << "mnuHow"
-                         << "How To Play Quindle" << QSize(322, 436) << HowLines;
+                         << "How To Play Quindle" << QSize(322, 436) << HowLines();
 }
 
 // OK hides the window and keeps it, so the next showing neither reloads nor reprints it; a

@@ -36,6 +36,9 @@ constexpr std::array<Rect, 3> WeighingLabels{
     Rect{4920, 1080, 1695, 255}, Rect{4920, 2280, 1935, 255}, Rect{4920, 3480, 1935, 255}};
 constexpr std::array<Rect, 3> ResultsPanels{
     Rect{4920, 1320, 2655, 855}, Rect{4920, 2520, 2655, 855}, Rect{4920, 3720, 2655, 855}};
+// Results panels place text at character columns of this width: the average character width
+// of the font the layout was designed in, which keeps every result inside its panel.
+constexpr int ResultsColumnWidth = 75;
 
 // The window stands at (200, 200) on the screen with this outer size, frame and menu included.
 constexpr int WindowLeft = 200;

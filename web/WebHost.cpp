@@ -1,0 +1,49 @@
+#include "WebHost.h"
+
+#include <emscripten.h>
+
+// The page's side of each call lives in Module.host (game.js); these only cross the language
+// boundary.
+
+EM_ASYNC_JS(void, quindle_show_message, (const char* prompt, const char* title),
+            { await Module.host.showMessage(UTF8ToString(prompt), UTF8ToString(title)); });
+
+// 1 Yes, 2 No, 0 closed from its frame.
+EM_ASYNC_JS(int, quindle_show_play_again, (), { return await Module.host.showPlayAgain(); });
+
+EM_JS(void, quindle_set_tilt_timer, (int on), { Module.host.setTiltTimer(on != 0); });
+
+EM_JS(void, quindle_focus_results, (), { Module.host.focusResults(); });
+
+EM_JS(void, quindle_end_program, (), { Module.host.endProgram(); });
+
+namespace quindle {
+
+void WebHost::ShowMessage(const std::string& prompt, const std::string& title) {
+    quindle_show_message(prompt.c_str(), title.c_str());
+}
+
+// Yes deals the new game before the dialog's call returns, as the desktop dialog does inside
+// its own event loop; the page cannot call into a suspended board.
+void WebHost::ShowPlayAgain() {
+    switch (quindle_show_play_again()) {
+        case 1:
+            newGame_();
+            break;
+        case 2:
+            quindle_end_program();
+            break;
+        default:
+            break;
+    }
+}
+
+void WebHost::SetTiltTimer(bool on) {
+    quindle_set_tilt_timer(on ? 1 : 0);
+}
+
+void WebHost::FocusResults() {
+    quindle_focus_results();
+}
+
+}  // namespace quindle

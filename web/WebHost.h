@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "BoardHost.h"
+
+namespace quindle {
+
+// The board's host in a browser page. A page cannot block, so the calls that show a dialog
+// suspend the board's call (Asyncify) until the player closes it, and go on from there.
+class WebHost final : public BoardHost {
+  public:
+    // Play Again's Yes deals a new game through newGame.
+    explicit WebHost(std::function<void()> newGame) : newGame_(std::move(newGame)) {}
+
+    void ShowMessage(const std::string& prompt, const std::string& title) override;
+    void ShowPlayAgain() override;
+    void SetTiltTimer(bool on) override;
+    void FocusResults() override;
+
+  private:
+    std::function<void()> newGame_;
+};
+
+}  // namespace quindle

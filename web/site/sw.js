@@ -1,0 +1,26 @@
+// Keeps the whole site, so the game plays offline after the first visit. A new version of the
+// site is a new cache; the old one is dropped once the new one is in place.
+'use strict';
+const CACHE = 'quindle-@QUINDLE_SITE_VERSION@-@QUINDLE_SITE_HASH@';
+const FILES = [
+    './', 'index.html', 'style.css', 'game.js', 'quindle.js', 'quindle.wasm',
+    'fonts/LiberationSans-Regular.woff2', 'fonts/LiberationSans-Bold.woff2',
+    'manifest.webmanifest', 'quindle.svg', 'quindle-256.png',
+];
+
+self.addEventListener('install', event => {
+    event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES)));
+});
+
+self.addEventListener('activate', event => {
+    event.waitUntil(caches.keys().then(names => Promise.all(
+        names.filter(name => name !== CACHE).map(name => caches.delete(name)))));
+});
+
+self.addEventListener('fetch', event => {
+    if (event.request.method !== 'GET') {
+        return;
+    }
+    event.respondWith(caches.match(event.request, {ignoreSearch: true})
+        .then(cached => cached || fetch(event.request)));
+});
