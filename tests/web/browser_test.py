@@ -1,0 +1,300 @@
+"""The web edition in a real browser: whole games by mouse and by keyboard, the dialogs, a monkey
+checking the drawn page against the board, and what a player sees when the game cannot load.
+    browser_test.py SITE_FOLDER   (the test build of the site: build/web/site-test)"""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import page_driver  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+SITE = None
+CHECKS = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_checks.js")).read()
+
+VERDICTS = {
+    # odd coin on the left pan, heavy: the left side goes down
+    ("left", True): "the left side is heavier",
+    ("left", False): "the right side is heavier",
+    ("right", True): "the right side is heavier",
+    ("right", False): "the left side is heavier",
+    ("off", True): "the two sides balance",
+    ("off", False): "the two sides balance",
+}
+
+
+class Page(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.site = page_driver.Site(SITE)
+        cls.driver = page_driver.browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.site.stop()
+
+    def setUp(self):
+        page_driver.open_game(self.driver, self.site.url)
+        self.driver.execute_script(CHECKS)
+
+    def tearDown(self):
+        severe = [entry["message"] for entry in self.driver.get_log("browser")
+                  if entry["level"] == "SEVERE" and "favicon" not in entry["message"]]
+        self.assertEqual(severe, [], "the browser's console reported errors")
+
+    # ----- reading and driving the page -----
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def state(self):
+        return self.js("return window.quindlePage.module.testState()")
+
+    def odd_coin(self):
+        weights = self.state()["weights"]
+        odd = next(i for i, weight in enumerate(weights) if weight != 1)
+        return odd + 1, weights[odd] == 2
+
+    def settle(self):
+        page_driver.wait_until(lambda: self.js(
+            "const s = window.quindlePage.module.testState();"
+            "return !s.tiltRunning && !window.quindlePage.busy()"
+            " || !!document.querySelector('dialog[open]')"), what="the pans to settle")
+
+    def click(self, element_id):
+        self.driver.find_element("id", element_id).click()
+
+    def shown(self, element_id):
+        return self.driver.find_element("id", element_id).is_displayed()
+
+    def text(self, element_id):
+        return self.driver.find_element("id", element_id).text
+
+    def open_dialog(self):
+        return page_driver.wait_until(
+            lambda: self.js("return document.querySelector('dialog[open]')"),
+            what="a dialog")
+
+    def dialog_title(self, dialog):
+        return dialog.find_element("css selector", ".titlebar span").text
+
+    def panel_lines(self, p):
+        return self.driver.find_element("id", f"picResults({p})").get_attribute(
+            "aria-description").split("\n")
+
+    def weigh_by_mouse(self, left, right):
+        odd, heavy = self.odd_coin()
+        self.click("cmdReset")
+        self.click("cmdLeft")
+        for coin in left:
+            self.click(f"picCoin({coin})")
+        self.click("cmdRight")
+        for coin in right:
+            self.click(f"picCoin({coin})")
+        slot = self.state()["weighings"]
+        self.click("cmdWeigh")
+        self.settle()
+        side = "left" if odd in left else "right" if odd in right else "off"
+        self.assertEqual(self.panel_lines(slot)[-1], VERDICTS[(side, heavy)])
+        self.assertEqual(self.mismatch(), "")
+        if self.shown("cmdResetScale"):
+            self.click("cmdResetScale")
+
+    def mismatch(self):
+        return self.js("return window.quindleMismatch()")
+
+    def guess(self, coin):
+        """Clicks a coin as the guess; returns the message box's title and prompt."""
+        self.click(f"picCoin({coin})")
+        box = self.open_dialog()
+        seen = (self.dialog_title(box), self.text("message-prompt"))
+        self.click("message-ok")
+        return seen
+
+    def three_weighings(self):
+        self.weigh_by_mouse([1, 2, 3, 4], [5, 6, 7, 8])
+        self.weigh_by_mouse([9, 10], [1, 2])
+        self.weigh_by_mouse([11], [3])
+        self.assertTrue(self.shown("cmdGuess"))
+        self.assertEqual(self.text("lblDirections"), "Click on the coin you think is the odd one")
+
+    # ----- the tests -----
+
+    def test_whole_games_by_mouse(self):
+        self.three_weighings()
+        odd, _ = self.odd_coin()
+        self.assertEqual(self.guess(odd), (f"Coin {odd}", "Congratulations, you found the odd coin!"))
+        dialog = self.open_dialog()
+        self.assertEqual(self.dialog_title(dialog), "Play Again?")
+        self.click("yes")
+        self.settle()
+        self.assertEqual(self.state()["weighings"], 0)
+        self.assertTrue(self.shown("cmdWeigh"))
+        self.assertEqual(self.panel_lines(0), [""])
+        self.assertEqual(self.mismatch(), "")
+
+        self.three_weighings()
+        odd, _ = self.odd_coin()
+        wrong = odd % 12 + 1
+        self.assertEqual(self.guess(wrong), (
+            "Better luck next time.", f"Sorry, coin number {wrong} is not the odd coin."))
+        self.open_dialog()
+        self.click("no")
+        page_driver.wait_until(lambda: self.shown("ended"), what="the ending")
+        self.assertEqual(self.text("ended").splitlines()[0], "Quindle has ended.")
+        self.assertFalse(self.shown("client"))
+        self.click("restart")
+        self.settle()
+        self.assertTrue(self.shown("cmdWeigh"))
+        self.assertEqual(self.state()["weighings"], 0)
+
+    def test_play_again_closed_from_its_frame_leaves_the_game_guessing(self):
+        self.three_weighings()
+        self.guess(1)
+        dialog = self.open_dialog()
+        dialog.find_element("css selector", ".close").click()
+        self.settle()
+        self.assertFalse(self.shown("cmdGuess"))
+        self.assertEqual(self.state()["weighings"], 3)
+        self.guess(2)
+        self.assertEqual(self.dialog_title(self.open_dialog()), "Play Again?")
+
+    def test_help_windows_and_about(self):
+        pages = self.js("return window.quindlePage.module.helpPages()")
+        for item, title, lines in [("mnuWhatIs", "The Game", pages["whatIs"]),
+                                   ("mnuHow", "How To Play Quindle", pages["how"]),
+                                   ("mnuAbout", "About Quindle", None)]:
+            self.click("frmHelp")
+            self.click(item)
+            dialog = self.open_dialog()
+            self.assertEqual(self.dialog_title(dialog), title)
+            page = dialog.find_element("css selector", ".page")
+            if lines is not None:
+                self.assertEqual(page.get_attribute("textContent"), "\n".join(lines))
+            else:
+                lines = page.text.splitlines()
+                self.assertEqual(lines[:2], ["Quindle v1.0", "Written by the Quindle team"])
+                self.assertRegex(lines[2], r"^comments to: \S+@\S+$")
+            dialog.find_element("css selector", ".ok").click()
+            self.assertFalse(self.js("return !!document.querySelector('dialog[open]')"))
+
+    def test_a_whole_game_by_keyboard(self):
+        keys = ActionChains(self.driver)
+
+        def press(*combination):
+            for key in combination[:-1]:
+                keys.key_down(key)
+            keys.send_keys(combination[-1])
+            for key in reversed(combination[:-1]):
+                keys.key_up(key)
+            keys.perform()
+            keys.reset_actions()
+
+        def focused():
+            return self.js("return document.activeElement.id")
+
+        def tab_to(element_id):
+            for _ in range(60):
+                if focused() == element_id:
+                    return
+                press(Keys.TAB)
+            self.fail(f"Tab never reached {element_id}")
+
+        def lay(left, right):
+            for side, coins in (("cmdLeft", left), ("cmdRight", right)):
+                tab_to(side)
+                press(Keys.SPACE)
+                tab_to("picCoin(1)")
+                at = 1
+                for coin in coins:
+                    while at != coin:
+                        press(Keys.ARROW_RIGHT)
+                        at = at % 12 + 1
+                    self.assertEqual(focused(), f"picCoin({coin})")
+                    press(Keys.ENTER)
+
+        self.driver.find_element("tag name", "body").click()
+        for left, right in ([1, 2, 3, 4], [5, 6, 7, 8]), ([9], [10]), ([11], [12]):
+            press(Keys.ALT, "a")
+            lay(left, right)
+            press(Keys.ALT, "w")
+            self.settle()
+            if self.shown("cmdResetScale"):
+                press(Keys.ALT, "s")
+        self.assertTrue(self.shown("cmdGuess"))
+        odd, _ = self.odd_coin()
+        tab_to("picCoin(1)")
+        for _ in range(odd - 1):
+            press(Keys.ARROW_RIGHT)
+        press(Keys.SPACE)
+        self.assertEqual(self.dialog_title(self.open_dialog()), f"Coin {odd}")
+        self.assertEqual(focused(), "message-ok")
+        press(Keys.ENTER)
+        self.assertEqual(self.dialog_title(self.open_dialog()), "Play Again?")
+        self.assertEqual(focused(), "yes")
+        press(Keys.ENTER)
+        self.settle()
+        self.assertEqual(self.state()["weighings"], 0)
+        self.assertEqual(self.mismatch(), "")
+
+    def test_demonstration_keys_lay_out_the_weighings(self):
+        self.driver.find_element("tag name", "body").click()
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(Keys.F5).key_up(
+            Keys.CONTROL).perform()
+        self.settle()
+        view = self.js("return window.quindlePage.module.view()")
+        self.assertEqual(view["coins"][3]["top"], 3000)
+        self.assertEqual(self.mismatch(), "")
+
+    def test_a_monkey_finds_the_page_and_the_board_agreed(self):
+        self.driver.set_script_timeout(300)
+        total = {"events": 0, "dialogs": 0, "endings": 0, "weighings": 0}
+        for seed in (1, 2, 3):
+            seen = self.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "window.quindleMonkey(arguments[0], arguments[1]).then(done);", seed, 1500)
+            self.assertEqual(seen["mismatch"], "")
+            self.assertEqual(seen["errors"], [])
+            for name in total:
+                total[name] = max(total[name], seen[name]) if name == "weighings" \
+                    else total[name] + seen[name]
+        print(f"monkey: {total}", file=sys.stderr)
+        self.assertEqual(total["events"], 4500)
+        self.assertGreater(total["dialogs"], 10)
+        self.assertEqual(total["weighings"], 3)
+
+
+class LoadFailures(unittest.TestCase):
+    """A page that cannot start says so in plain words instead of staying blank."""
+
+    def setUp(self):
+        self.site = page_driver.Site(SITE)
+        self.driver = page_driver.browser()
+
+    def tearDown(self):
+        self.driver.quit()
+        self.site.stop()
+
+    def status(self):
+        return page_driver.wait_until(lambda: self.driver.execute_script(
+            "const s = document.getElementById('status');"
+            "return s.textContent.startsWith('Quindle could not start') && s.textContent"),
+            what="the page to explain itself")
+
+    def test_a_missing_webassembly_file(self):
+        self.driver.get(self.site.url + "broken/")
+        self.assertIn("quindle.wasm) did not load", self.status())
+
+    def test_a_page_opened_from_disk(self):
+        self.driver.get("file://" + os.path.join(os.path.abspath(SITE), "index.html"))
+        self.assertIn("not from a file on disk", self.status())
+
+
+if __name__ == "__main__":
+    SITE = sys.argv.pop(1)
+    if not page_driver.available() or not os.path.isdir(SITE):
+        print("SKIPPED: needs chromium, chromium-driver and the web build (cmake --preset web)")
+        sys.exit(77)
+    unittest.main(verbosity=2)

@@ -1,0 +1,86 @@
+"""Serves a build of the site on a free local port and drives it in Debian's headless Chromium
+through Debian's chromedriver, so that no browser is ever downloaded. The browser tests, the web
+screenshots and the web benchmarks share it."""
+import functools
+import http.server
+import os
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+
+# Without the background-networking switches Chromium keeps calling out to hosts this machine
+# cannot reach.
+QUIET = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+         "--disable-dev-shm-usage"]
+
+
+def available():
+    return os.access(CHROMIUM, os.X_OK) and os.access(CHROMEDRIVER, os.X_OK)
+
+
+class _Handler(http.server.SimpleHTTPRequestHandler):
+    """The site as a static server gives it; under /broken/ the same site without its
+    WebAssembly file, to see what a player sees when it cannot be fetched."""
+
+    def translate_path(self, path):
+        if path.startswith("/broken/"):
+            path = path[len("/broken"):]
+        return super().translate_path(path)
+
+    def do_GET(self):
+        if self.path.startswith("/broken/") and self.path.endswith(".wasm"):
+            self.send_error(404)
+            return
+        super().do_GET()
+
+    def log_message(self, *args):
+        pass
+
+
+class Site:
+    def __init__(self, folder):
+        handler = functools.partial(_Handler, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def browser(width=800, height=600, scale=1, mobile=False):
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for switch in QUIET + [f"--window-size={width},{height}",
+                           f"--force-device-scale-factor={scale}"]:
+        options.add_argument(switch)
+    if mobile:
+        options.add_experimental_option("mobileEmulation", {
+            "deviceMetrics": {"width": width, "height": height, "pixelRatio": scale,
+                              "touch": True}})
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+
+
+def wait_until(condition, seconds=10, what="the page"):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.02)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def open_game(driver, url):
+    driver.get(url)
+    wait_until(lambda: driver.execute_script(
+        "return !!window.quindlePage && !window.quindlePage.busy()"), what="the game to start")
