@@ -17,7 +17,10 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 # cannot reach.
 QUIET = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync",
-         "--disable-dev-shm-usage"]
+         "--disable-dev-shm-usage",
+         # A headless window counts as hidden; a player's tab in front is not throttled.
+         "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+         "--disable-backgrounding-occluded-windows"]
 
 
 def available():
@@ -27,6 +30,9 @@ def available():
 class _Handler(http.server.SimpleHTTPRequestHandler):
     """The site as a static server gives it; under /broken/ the same site without its
     WebAssembly file, to see what a player sees when it cannot be fetched."""
+
+    # Keeps connections open between requests, as any real web server does.
+    protocol_version = "HTTP/1.1"
 
     def translate_path(self, path):
         if path.startswith("/broken/"):
@@ -57,17 +63,20 @@ class Site:
 
 
 def browser(width=800, height=600, scale=1, mobile=False):
+    """A browser whose page is exactly width x height CSS pixels at the given device pixel
+    ratio; a mobile one takes taps as a phone's touch screen does."""
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
-    for switch in QUIET + [f"--window-size={width},{height}",
-                           f"--force-device-scale-factor={scale}"]:
+    for switch in QUIET + [f"--window-size={width},{height}"]:
         options.add_argument(switch)
-    if mobile:
-        options.add_experimental_option("mobileEmulation", {
-            "deviceMetrics": {"width": width, "height": height, "pixelRatio": scale,
-                              "touch": True}})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
+    if mobile:
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                               {"enabled": True, "maxTouchPoints": 5})
+    return driver
 
 
 def wait_until(condition, seconds=10, what="the page"):

@@ -64,19 +64,23 @@
 
     // ----- One path for every event -------------------------------------------------------
 
-    // Runs one board operation, then draws the board. While a board call waits on a dialog
-    // nothing else reaches the board: the dialog is modal, and a tick waits for the next one.
-    async function handle(operation, ...args) {
+    // Runs one board operation, then draws the board. A call that opened a dialog comes back
+    // as a promise, kept until the dialog is closed and the board's call has finished; until
+    // then nothing else reaches the board: the dialog is modal, and a tick waits for the next.
+    function handle(operation, ...args) {
         if (waiting || ended) {
             return;
         }
-        waiting = true;
-        try {
-            await game.ccall(operation, null, args.map(() => 'number'), args, {async: true});
-        } finally {
-            waiting = false;
+        const call = game.ccall(operation, null, args.map(() => 'number'), args);
+        if (call instanceof Promise) {
+            waiting = true;
+            call.finally(() => {
+                waiting = false;
+                redraw();
+            });
+        } else {
+            redraw();
         }
-        redraw();
     }
 
     const action = name => () => handle('quindle_choose_action', game.ClickAction[name].value);
@@ -262,7 +266,13 @@
 
     // ----- Drawing the board's view --------------------------------------------------------
 
+    // Only a panel whose print has changed is printed again: a tick must cost little.
     function drawPanel(panel, shown) {
+        const printed = JSON.stringify(shown);
+        if (panel.dataset.printed === printed) {
+            return;
+        }
+        panel.dataset.printed = printed;
         panel.style.background = shown.background.css;
         const spoken = [];
         panel.textContent = '';
@@ -285,19 +295,33 @@
         panel.setAttribute('aria-description', spoken.join('\n').trim());
     }
 
+    // Writes a style only when it changes, so that a tick costs the browser only what moved.
+    const written = new WeakMap();
+    function setStyle(element, property, value) {
+        const styles = written.get(element) || {};
+        if (styles[property] !== value) {
+            styles[property] = value;
+            written.set(element, styles);
+            element.style[property] = value;
+        }
+    }
+
     function redraw() {
         const view = game.view();
         view.coins.forEach((coin, index) => {
             const {box, oval} = controls.coins[index];
-            box.style.left = px(coin.left);
-            box.style.top = px(coin.top);
-            oval.style.background = coin.fill.css;
+            setStyle(box, 'left', px(coin.left));
+            setStyle(box, 'top', px(coin.top));
+            setStyle(oval, 'background', coin.fill.css);
             const place = coin.side === 'off' ? 'in the tray'
                 : `on the ${coin.side} pan, level ${coin.level}`;
-            box.setAttribute('aria-description', `${coin.fill.name}, ${place}`);
+            const description = `${coin.fill.name}, ${place}`;
+            if (box.getAttribute('aria-description') !== description) {
+                box.setAttribute('aria-description', description);
+            }
         });
-        controls.leftPan.style.top = px(view.leftPanTop);
-        controls.rightPan.style.top = px(view.rightPanTop);
+        setStyle(controls.leftPan, 'top', px(view.leftPanTop));
+        setStyle(controls.rightPan, 'top', px(view.rightPanTop));
         for (const [side, shown] of [['Left', view.leftButton], ['Off', view.offButton],
             ['Right', view.rightButton]]) {
             setCaption(controls.sides[side], shown.caption);
@@ -306,7 +330,9 @@
         controls.lower.cmdWeigh.hidden = !view.weighShown;
         controls.lower.cmdResetScale.hidden = !view.resetScaleShown;
         controls.lower.cmdGuess.hidden = !view.guessShown;
-        controls.directions.textContent = view.directions;
+        if (controls.directions.textContent !== view.directions) {
+            controls.directions.textContent = view.directions;
+        }
         view.panels.forEach((shown, p) => drawPanel(controls.panels[p], shown));
     }
 
@@ -489,6 +515,8 @@
         status.hidden = true;
         fitToScreen();
         handle('quindle_new_game');
+        // The first frame a player can play on, for whoever measures start-up.
+        requestAnimationFrame(() => performance.mark('quindle-interactive'));
         // What the browser tests reach; the page itself never reads it.
         window.quindlePage = Object.freeze({
             module: game,
@@ -505,14 +533,11 @@
     } else if (location.protocol === 'file:') {
         fail('a browser runs the game only from a web server, not from a file on disk. '
             + 'Run scripts/play web and open the address it prints.');
+    } else if (typeof createQuindle !== 'function') {
+        fail('a file of the game (quindle.js) did not load. Check the connection and reload '
+            + 'the page.');
     } else {
-        const script = document.createElement('script');
-        script.src = 'quindle.js';
-        script.onerror = () => fail('a file of the game (quindle.js) did not load. '
-            + 'Check the connection and reload the page.');
-        script.onload = () => createQuindle().then(start, () => fail(
-            'a file of the game (quindle.wasm) did not load. Check the connection and reload '
-            + 'the page.'));
-        document.head.append(script);
+        createQuindle().then(start, () => fail('a file of the game (quindle.wasm) did not load. '
+            + 'Check the connection and reload the page.'));
     }
 })();

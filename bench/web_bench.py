@@ -1,0 +1,135 @@
+"""Figures of the web edition, in Debian's headless Chromium:
+    web_bench.py size SITE             what the whole site costs to transfer, gzip-compressed
+    web_bench.py startup SITE [RUNS]   navigation to the first interactive frame, against a
+                                       blank page that loads the same fonts (medians)
+    web_bench.py tilt TEST_SITE        the interval of every tilt tick over 30 tilts"""
+import gzip
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import page_driver  # noqa: E402
+
+BLANK = """<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Floor</title>
+<link rel="preload" href="fonts/LiberationSans-Regular.woff2" as="font" type="font/woff2" crossorigin>
+<link rel="preload" href="fonts/LiberationSans-Bold.woff2" as="font" type="font/woff2" crossorigin>
+<style>@font-face{font-family:F;src:url(fonts/LiberationSans-Regular.woff2)}
+@font-face{font-family:F;font-weight:bold;src:url(fonts/LiberationSans-Bold.woff2)}
+body{font:11px F}</style></head><body><p>Quindle <b>floor</b></p><script>
+document.fonts.ready.then(() => requestAnimationFrame(() => { window.interactive = performance.now(); }));
+</script></body></html>"""
+
+
+def size(site):
+    total = 0
+    for folder, _, files in os.walk(site):
+        for name in files:
+            with open(os.path.join(folder, name), "rb") as f:
+                data = f.read()
+            packed = len(gzip.compress(data, 9))
+            total += packed
+            print(f"  {os.path.relpath(os.path.join(folder, name), site):40} "
+                  f"{len(data):7d} B, gzip {packed:7d} B")
+    print(f"whole site, gzip-compressed: {total / 1024:.1f} KiB (budget 150 KB = 146.5 KiB)")
+
+
+def startup(site, runs):
+    scratch = tempfile.mkdtemp()
+    try:
+        shutil.copytree(site, scratch, dirs_exist_ok=True)
+        with open(os.path.join(scratch, "floor.html"), "w") as f:
+            f.write(BLANK)
+        served = page_driver.Site(scratch)
+        driver = page_driver.browser()
+        # Every navigation from the network, as a first visit is.
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        game_ms, floor_ms = [], []
+        try:
+            for _ in range(runs):
+                for url, ready, into in (
+                        (served.url, "performance.getEntriesByName('quindle-interactive')[0]"
+                         "?.startTime", game_ms),
+                        (served.url + "floor.html", "window.interactive", floor_ms)):
+                    driver.get("about:blank")
+                    driver.get(url)
+                    into.append(page_driver.wait_until(
+                        lambda: driver.execute_script(f"return {ready}"), what=url))
+        finally:
+            driver.quit()
+            served.stop()
+    finally:
+        shutil.rmtree(scratch)
+    game, floor = statistics.median(game_ms), statistics.median(floor_ms)
+    print(f"medians of {runs} interleaved navigations, to the first interactive frame:")
+    print(f"  game   {game:7.1f} ms")
+    print(f"  floor  {floor:7.1f} ms (a blank page loading the same fonts)")
+    print(f"  game / floor: {game / floor:.2f} (budget 1.5)")
+
+
+def tilt(site):
+    served = page_driver.Site(site)
+    driver = page_driver.browser()
+    try:
+        page_driver.open_game(driver, served.url)
+        driver.set_script_timeout(120)
+        intervals = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const page = window.quindlePage;
+            const pan = document.querySelectorAll('.pan')[0];
+            const ticks = [];
+            let tilt = [];
+            new MutationObserver(() => tilt.push(performance.now()))
+                .observe(pan, {attributes: true, attributeFilter: ['style']});
+            const click = id => document.getElementById(id).click();
+            const pause = ms => new Promise(r => setTimeout(r, ms));
+            (async () => {
+                // The first tilt warms the page up and is not counted.
+                for (let n = -1; n < 30; ++n) {
+                    if (page.module.testState().weighings === 3) {
+                        document.getElementById('mnuNewGame').click();
+                        await pause(0);
+                    }
+                    const odd = page.module.testState().weights.findIndex(w => w !== 1) + 1;
+                    click('cmdReset');
+                    click('cmdLeft');
+                    document.getElementById(`picCoin(${odd})`).click();
+                    click('cmdRight');
+                    document.getElementById(`picCoin(${odd % 12 + 1})`).click();
+                    await pause(0);
+                    tilt = [];
+                    click('cmdWeigh');
+                    // Five ticks take 280 ms; nothing else runs meanwhile.
+                    await pause(400);
+                    for (let t = 1; t < tilt.length && n >= 0; ++t) {
+                        ticks.push(tilt[t] - tilt[t - 1]);
+                    }
+                    click('cmdResetScale');
+                    await pause(0);
+                }
+                done(ticks);
+            })();
+        """)
+    finally:
+        driver.quit()
+        served.stop()
+    worst = max(abs(i - 56) for i in intervals)
+    print(f"ticks: {len(intervals)} intervals over 30 tilts; median "
+          f"{statistics.median(intervals):.2f} ms, worst deviation from 56 ms {worst:.2f} ms "
+          f"(budget 5 ms)")
+
+
+if __name__ == "__main__":
+    what, site = sys.argv[1], sys.argv[2]
+    if what == "size":
+        size(site)
+    elif what == "startup":
+        startup(site, int(sys.argv[3]) if len(sys.argv) > 3 else 15)
+    elif what == "tilt":
+        tilt(site)
+    else:
+        sys.exit(__doc__)
