@@ -57,11 +57,13 @@ class Page(unittest.TestCase):
         odd = next(i for i, weight in enumerate(weights) if weight != 1)
         return odd + 1, weights[odd] == 2
 
+    # The board may not be called while one of its calls waits on a dialog, so the state is
+    # read only when none does.
     def settle(self):
         page_driver.wait_until(lambda: self.js(
-            "const s = window.quindlePage.module.testState();"
-            "return !s.tiltRunning && !window.quindlePage.busy()"
-            " || !!document.querySelector('dialog[open]')"), what="the pans to settle")
+            "const page = window.quindlePage;"
+            "if (document.querySelector('dialog[open]')) return true;"
+            "return !page.busy() && !page.module.testState().tiltRunning"), what="the pans to settle")
 
     def click(self, element_id):
         self.driver.find_element("id", element_id).click()
@@ -266,6 +268,32 @@ class Page(unittest.TestCase):
         self.assertEqual(total["weighings"], 3)
 
 
+class Offline(unittest.TestCase):
+    """After one visit the game plays with no server at all, and the browser can install it."""
+
+    def test_plays_offline_after_the_first_visit(self):
+        site = page_driver.Site(SITE)
+        driver = page_driver.browser()
+        try:
+            page_driver.open_game(driver, site.url)
+            page_driver.wait_until(lambda: driver.execute_script(
+                "return !!navigator.serviceWorker.controller"), what="the site to be kept")
+            manifest = driver.execute_script(
+                "return fetch('manifest.webmanifest').then(r => r.json())")
+            self.assertEqual(manifest["name"], "Quindle")
+            site.stop()
+            driver.refresh()
+            page_driver.wait_until(lambda: driver.execute_script(
+                "return !!window.quindlePage && !window.quindlePage.busy()"),
+                what="the game to start offline")
+            driver.find_element("id", "cmdLeft").click()
+            driver.find_element("id", "picCoin(1)").click()
+            self.assertEqual(driver.execute_script(
+                "return window.quindlePage.module.view().coins[0].side"), "left")
+        finally:
+            driver.quit()
+
+
 class LoadFailures(unittest.TestCase):
     """A page that cannot start says so in plain words instead of staying blank."""
 
@@ -286,6 +314,10 @@ class LoadFailures(unittest.TestCase):
     def test_a_missing_webassembly_file(self):
         self.driver.get(self.site.url + "broken/")
         self.assertIn("quindle.wasm) did not load", self.status())
+
+    def test_a_missing_script(self):
+        self.driver.get(self.site.url + "nojs/")
+        self.assertIn("quindle.js) did not load", self.status())
 
     def test_a_page_opened_from_disk(self):
         self.driver.get("file://" + os.path.join(os.path.abspath(SITE), "index.html"))

@@ -1,4 +1,4 @@
-// The page's front end: it lays out the main window from the board's layout, draws the board's
+// The page's front end, appended to the module's own script: it lays out the main window from the board's layout, draws the board's
 // view after every event and forwards every click, key and timer tick to the board through one
 // path. It owns no rule of play. The board's calls that show a window (Module.host) suspend the
 // board until the player closes that window.
@@ -523,6 +523,11 @@
             busy: () => waiting,
             ended: () => ended,
         });
+        // What a browser needs to install the game and keep it offline comes once it plays.
+        const manifest = document.createElement('link');
+        manifest.rel = 'manifest';
+        manifest.href = 'manifest.webmanifest';
+        document.head.append(manifest);
         if ('serviceWorker' in navigator && location.protocol !== 'file:') {
             navigator.serviceWorker.register('sw.js').catch(() => {});
         }
@@ -533,9 +538,6 @@
     } else if (location.protocol === 'file:') {
         fail('a browser runs the game only from a web server, not from a file on disk. '
             + 'Run scripts/play web and open the address it prints.');
-    } else if (typeof createQuindle !== 'function') {
-        fail('a file of the game (quindle.js) did not load. Check the connection and reload '
-            + 'the page.');
     } else {
         createQuindle().then(start, () => fail('a file of the game (quindle.wasm) did not load. '
             + 'Check the connection and reload the page.'));

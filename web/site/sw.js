@@ -3,18 +3,20 @@
 'use strict';
 const CACHE = 'quindle-@QUINDLE_SITE_VERSION@-@QUINDLE_SITE_HASH@';
 const FILES = [
-    './', 'index.html', 'game.js', 'quindle.js', 'quindle.wasm',
+    './', 'index.html', 'quindle.js', 'quindle.wasm',
     'fonts/LiberationSans-Regular.woff2', 'fonts/LiberationSans-Bold.woff2',
     'manifest.webmanifest', 'quindle.svg', 'quindle-256.png',
 ];
 
 self.addEventListener('install', event => {
-    event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES)));
+    event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES))
+        .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', event => {
     event.waitUntil(caches.keys().then(names => Promise.all(
-        names.filter(name => name !== CACHE).map(name => caches.delete(name)))));
+        names.filter(name => name !== CACHE).map(name => caches.delete(name))))
+        .then(() => self.clients.claim()));
 });
 
 self.addEventListener('fetch', event => {
