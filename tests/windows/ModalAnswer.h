@@ -14,9 +14,15 @@ inline bool OnWayland() {
     return QGuiApplication::platformName().startsWith("wayland");
 }
 
+// What the platform does when its compositor focuses a window. activateWindow() only asks the
+// compositor, which has no seat to give; this older call, deprecated since Qt 6.5, is the one
+// public way to stand in for it.
 inline void FocusAsTheDesktopWould(QWidget* window) {
     if (OnWayland() && window != nullptr && window->isVisible()) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
         QApplication::setActiveWindow(window);
+        QT_WARNING_POP
     }
 }
 
