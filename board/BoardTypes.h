@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string_view>
 
 namespace quindle {
 
@@ -55,6 +56,25 @@ constexpr std::uint32_t FixedRgb(Colour colour) {
             break;
     }
     return 0;
+}
+
+// The colour as the game names it to a player: "red", "yellow", ..., "button face".
+constexpr std::string_view ColourName(Colour colour) {
+    switch (colour) {
+        case Colour::Red:
+            return "red";
+        case Colour::Yellow:
+            return "yellow";
+        case Colour::Green:
+            return "green";
+        case Colour::Blue:
+            return "blue";
+        case Colour::Cyan:
+            return "cyan";
+        case Colour::ButtonFace:
+            break;
+    }
+    return "button face";
 }
 
 }  // namespace quindle

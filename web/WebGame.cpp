@@ -33,31 +33,18 @@ CoinBoard& Board() {
 
 namespace {
 
-const char* ColourName(Colour colour) {
-    switch (colour) {
-        case Colour::Red:
-            return "red";
-        case Colour::Yellow:
-            return "yellow";
-        case Colour::Green:
-            return "green";
-        case Colour::Blue:
-            return "blue";
-        case Colour::Cyan:
-            return "cyan";
-        case Colour::ButtonFace:
-            break;
-    }
-    return "button face";
-}
-
 // A CSS colour: the fixed ones by value, the system's button face by its CSS name.
 std::string ColourCss(Colour colour) {
     if (colour == Colour::ButtonFace) {
         return "ButtonFace";
     }
-    char css[8];
-    std::snprintf(css, sizeof css, "#%06X", static_cast<unsigned>(FixedRgb(colour)));
+    // By hand rather than through printf, which would add some 12 KB to the module.
+    std::string css = "#000000";
+    const char* const digits = "0123456789ABCDEF";
+    std::uint32_t rgb = FixedRgb(colour);
+    for (std::size_t at = css.size() - 1; at > 0; --at, rgb >>= 4) {
+        css[at] = digits[rgb & 0xF];
+    }
     return css;
 }
 

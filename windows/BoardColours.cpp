@@ -9,25 +9,13 @@ QColor ToQColor(Colour colour, const QPalette& palette) {
     return QColor::fromRgb(FixedRgb(colour));
 }
 
-QString ColourName(Colour colour) {
-    switch (colour) {
-        case Colour::Red:
-            return "red";
-        case Colour::Yellow:
-            return "yellow";
-        case Colour::Green:
-            return "green";
-        case Colour::Blue:
-            return "blue";
-        case Colour::Cyan:
-        case Colour::ButtonFace:
-            break;
-    }
-    return {};
+QString ColourText(Colour colour) {
+    const std::string_view name = ColourName(colour);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QString CapitalName(Colour colour) {
-    const QString name = ColourName(colour);
+    const QString name = ColourText(colour);
     return name.left(1).toUpper() + name.mid(1);
 }
 

@@ -37,7 +37,8 @@ void ResultsPanelView::paintEvent(QPaintEvent* event) {
         int baseline = origin.y() + metrics.ascent();
         for (const PrintedLine& line : shown_.Lines()) {
             for (const PrintedText& printed : line) {
-                const int x = origin.x() + twips::ToPixels((printed.Column - 1) * layout::ResultsColumnWidth);
+                const int x =
+                    origin.x() + twips::ToPixels((printed.Column - 1) * layout::ResultsColumnWidth);
                 painter.drawText(x, baseline, QString::fromStdString(printed.Text));
             }
             baseline += metrics.lineSpacing();

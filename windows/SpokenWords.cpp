@@ -30,7 +30,7 @@ QString CoinName(CoinIndex coin) {
 }
 
 QString CoinDescription(const CoinBoard& board, CoinIndex coin) {
-    const QString colour = ColourName(board.View().Coin(coin).Fill);
+    const QString colour = ColourText(board.View().Coin(coin).Fill);
     const CoinSide side = board.Game().Side(coin);
     if (side != CoinSide::Left && side != CoinSide::Right) {
         return colour + ", " + PlaceOf(side);
@@ -45,12 +45,12 @@ QString PanName(CoinSide pan) {
 }
 
 QString GroupColourButtonName(CoinSide side, Colour paint) {
-    return QStringLiteral("Colour the coins %1 %2").arg(PlaceOf(side), ColourName(paint));
+    return QStringLiteral("Colour the coins %1 %2").arg(PlaceOf(side), ColourText(paint));
 }
 
 QString ColourButtonName(Colour paint) {
     return QStringLiteral("%1: click coins to colour them %2")
-        .arg(CapitalName(paint), ColourName(paint));
+        .arg(CapitalName(paint), ColourText(paint));
 }
 
 QString PanelDescription(const ResultsPanel& panel) {

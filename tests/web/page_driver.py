@@ -3,8 +3,8 @@ through Debian's chromedriver, so that no browser is ever downloaded. The browse
 screenshots and the web benchmarks share it."""
 import functools
 import http.server
+import multiprocessing
 import os
-import threading
 import time
 
 from selenium import webdriver
@@ -56,17 +56,25 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+def _serve(folder, ports):
+    handler = functools.partial(_Handler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    ports.put(server.server_address[1])
+    server.serve_forever()
+
+
 class Site:
+    """The server runs in a process of its own, so that it never waits on the test's."""
+
     def __init__(self, folder):
-        handler = functools.partial(_Handler, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
-        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
-        self.thread.start()
+        ports = multiprocessing.Queue()
+        self.process = multiprocessing.Process(target=_serve, args=(folder, ports), daemon=True)
+        self.process.start()
+        self.url = f"http://127.0.0.1:{ports.get(timeout=10)}/"
 
     def stop(self):
-        self.server.shutdown()
-        self.server.server_close()
+        self.process.terminate()
+        self.process.join()
 
 
 def browser(width=800, height=600, scale=1, mobile=False):
