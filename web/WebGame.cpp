@@ -169,8 +169,14 @@ val Layout() {
         colours.call<void>("push", Rect({left, layout::ColourButtonTop, layout::ColourButtonWidth,
                                          layout::ColourButtonHeight}));
     }
+    // The four paints of the colour buttons, red, yellow, green, blue from the left.
+    val paints = val::array();
+    for (Colour paint : {Colour::Red, Colour::Yellow, Colour::Green, Colour::Blue}) {
+        paints.call<void>("push", Fill(paint));
+    }
     val shown = val::object();
     shown.set("client", Rect({0, 0, layout::ClientNeedsWidth, layout::ClientNeedsHeight}));
+    shown.set("paints", paints);
     shown.set("coins", coins);
     shown.set("leftPan", Rect(layout::LeftPan));
     shown.set("rightPan", Rect(layout::RightPan));

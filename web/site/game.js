@@ -87,12 +87,14 @@
 
     // ----- The host: what the board asks of the page --------------------------------------
 
-    function showDialog(dialog, focus) {
+    // Shows a dialog modally, its first button focused; resolves, once it is closed, to the
+    // value it was closed with ('' when closed by Escape).
+    function showDialog(dialog) {
         return new Promise(resolve => {
             dialog.addEventListener('close', () => resolve(dialog.returnValue), {once: true});
             dialog.returnValue = '';
             dialog.showModal();
-            (focus || dialog.querySelector('[autofocus]')).focus();
+            dialog.querySelector('[autofocus]').focus();
         });
     }
 
@@ -138,8 +140,9 @@
 
     // ----- Building the window from the layout --------------------------------------------
 
-    const PAINTS = ['Red', 'Yellow', 'Green', 'Blue'];
     const SIDES = [['Left', 'on the left pan'], ['Off', 'in the tray'], ['Right', 'on the right pan']];
+    // "red" as the button's id and the board's enum spell it: "Red".
+    const capital = word => word[0].toUpperCase() + word.slice(1);
 
     function buildCoins(layout) {
         return layout.coins.map((coin, index) => {
@@ -177,13 +180,13 @@
     }
 
     function buildButtons(layout) {
-        const groups = SIDES.map(([side, where], g) => PAINTS.map((paint, n) => {
+        const groups = SIDES.map(([side, where], g) => layout.paints.map((paint, n) => {
             const button = make('button', 'colour', layout.groupButtons[g][n]);
-            button.id = `cmd${side}${paint}`;
-            button.style.background = paint === 'Green' ? '#00ff00' : paint.toLowerCase();
-            button.setAttribute('aria-label', `Colour the coins ${where} ${paint.toLowerCase()}`);
+            button.id = `cmd${side}${capital(paint.name)}`;
+            button.style.background = paint.css;
+            button.setAttribute('aria-label', `Colour the coins ${where} ${paint.name}`);
             button.addEventListener('click', () => handle('quindle_group_colour',
-                game.CoinSide[side].value, game.Colour[paint].value));
+                game.CoinSide[side].value, game.Colour[capital(paint.name)].value));
             return button;
         }));
         const sides = {};
@@ -215,13 +218,13 @@
         const colours = make('div', 'label', layout.coloursLabel);
         colours.id = 'lblColors';
         colours.textContent = 'Use these buttons to color individual coins.';
-        const paints = PAINTS.map((paint, n) => {
+        const paints = layout.paints.map((paint, n) => {
+            const name = capital(paint.name);
             const button = make('button', 'colour', layout.colourButtons[n]);
-            button.id = `cmd${paint}`;
-            button.style.background = paint === 'Green' ? '#00ff00' : paint.toLowerCase();
-            button.setAttribute('aria-label',
-                `${paint}: click coins to colour them ${paint.toLowerCase()}`);
-            button.addEventListener('click', action(paint));
+            button.id = `cmd${name}`;
+            button.style.background = paint.css;
+            button.setAttribute('aria-label', `${name}: click coins to colour them ${paint.name}`);
+            button.addEventListener('click', action(name));
             return button;
         });
         const captions = ['First Weighing', 'Second Weighing', 'Third Weighing'];
@@ -313,9 +316,9 @@
             setStyle(box, 'left', px(coin.left));
             setStyle(box, 'top', px(coin.top));
             setStyle(oval, 'background', coin.fill.css);
-            const place = coin.side === 'off' ? 'in the tray'
+            const where = coin.side === 'off' ? 'in the tray'
                 : `on the ${coin.side} pan, level ${coin.level}`;
-            const description = `${coin.fill.name}, ${place}`;
+            const description = `${coin.fill.name}, ${where}`;
             if (box.getAttribute('aria-description') !== description) {
                 box.setAttribute('aria-description', description);
             }
