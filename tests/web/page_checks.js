@@ -100,7 +100,14 @@
         const pick = generator(seed);
         const seen = {events: 0, dialogs: 0, endings: 0, weighings: 0, mismatch: ''};
         const page = window.quindlePage;
+        const settled = () => !page.busy() && !page.ended()
+            && !document.querySelector('dialog[open]');
         for (let n = 0; n < events && !seen.mismatch; ++n) {
+            // How far play got, read before the event too: a guess right after the third
+            // weighing would hide it behind its message.
+            if (settled()) {
+                seen.weighings = Math.max(seen.weighings, page.module.testState().weighings);
+            }
             const dialog = document.querySelector('dialog[open]');
             const roll = pick(100);
             if (page.ended()) {
@@ -121,7 +128,7 @@
             } else if (roll < 78) {
                 key({key: ['F5', 'F6', 'F7'][pick(3)], ctrlKey: true});
             } else if (roll < 80) {
-                const items = ['mnuNewGame', 'mnuNewGame', 'mnuNewGame', 'mnuQuit', 'mnuAbout'];
+                const items = ['mnuNewGame', 'mnuQuit', 'mnuAbout', 'mnuWhatIs', 'mnuHow'];
                 document.getElementById(items[pick(items.length)]).click();
             } else {
                 // Time for the tilt timer's ticks.
@@ -129,7 +136,7 @@
             }
             seen.events += 1;
             await pause(0);
-            if (!page.busy() && !page.ended() && !document.querySelector('dialog[open]')) {
+            if (settled()) {
                 seen.mismatch = window.quindleMismatch();
                 seen.weighings = Math.max(seen.weighings, page.module.testState().weighings);
                 if (seen.mismatch) {
