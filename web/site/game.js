@@ -542,16 +542,16 @@
         fail('a browser runs the game only from a web server, not from a file on disk. '
             + 'Run scripts/play web and open the address it prints.');
     } else {
+        const wasmMissing = () => fail('a file of the game (quindle.wasm) did not load. '
+            + 'Check the connection and reload the page.');
         // The page began compiling the module before this script arrived.
         const instantiateWasm = (imports, receive) => {
             window.quindleWasm
                 .then(module => WebAssembly.instantiate(module, imports)
                     .then(instance => receive(instance, module)))
-                .catch(() => fail('a file of the game (quindle.wasm) did not load. Check the '
-                    + 'connection and reload the page.'));
+                .catch(wasmMissing);
             return {};
         };
-        createQuindle({instantiateWasm}).then(start, () => fail('a file of the game '
-            + '(quindle.wasm) did not load. Check the connection and reload the page.'));
+        createQuindle({instantiateWasm}).then(start, wasmMissing);
     }
 })();
