@@ -341,10 +341,19 @@
 
     // ----- Menus, help windows and keys ----------------------------------------------------
 
-    function printPages() {
-        const pages = game.helpPages();
-        document.getElementById('whatis-page').textContent = pages.whatIs.join('\n');
-        document.getElementById('how-page').textContent = pages.how.join('\n');
+    // The help pages are printed the first time one opens: starting the game needs neither.
+    let pagesPrinted = false;
+    function showHelp(id) {
+        if (!pagesPrinted) {
+            const pages = game.helpPages();
+            document.getElementById('whatis-page').textContent = pages.whatIs.join('\n');
+            document.getElementById('how-page').textContent = pages.how.join('\n');
+            pagesPrinted = true;
+        }
+        showDialog(document.getElementById(id));
+    }
+
+    function closeHelpWindows() {
         for (const dialog of document.querySelectorAll('dialog.help')) {
             for (const close of dialog.querySelectorAll('.ok, .close')) {
                 close.addEventListener('click', () => dialog.close());
@@ -354,9 +363,9 @@
 
     const MENUS = [
         ['&Help', 'frmHelp', [
-            ['&What Is Quindle?', 'mnuWhatIs', () => showDialog(document.getElementById('whatis'))],
-            ['&How to play', 'mnuHow', () => showDialog(document.getElementById('how'))],
-            ['&About Quindle', 'mnuAbout', () => showDialog(document.getElementById('about'))]]],
+            ['&What Is Quindle?', 'mnuWhatIs', () => showHelp('whatis')],
+            ['&How to play', 'mnuHow', () => showHelp('how')],
+            ['&About Quindle', 'mnuAbout', () => showHelp('about')]]],
         ['Ga&me', 'mnuGame', [
             ['&New Game', 'mnuNewGame', () => handle('quindle_new_game')],
             ['&Quit', 'mnuQuit', () => host.endProgram()]]],
@@ -505,7 +514,7 @@
         game.host = host;
         controls = build();
         menus = buildMenus();
-        printPages();
+        closeHelpWindows();
         answerDialogs();
         document.addEventListener('keydown', onKey);
         document.addEventListener('click', event => {
@@ -516,17 +525,25 @@
         document.getElementById('restart').addEventListener('click', restart);
         window.addEventListener('resize', fitToScreen);
         status.hidden = true;
-        fitToScreen();
         handle('quindle_new_game');
-        // The first frame a player can play on, for whoever measures start-up.
-        requestAnimationFrame(() => performance.mark('quindle-interactive'));
+        // Measured once the first deal is drawn, so that the first frame lays the window out once.
+        fitToScreen();
+        requestAnimationFrame(() => {
+            // The first frame a player can play on, for whoever measures start-up.
+            performance.mark('quindle-interactive');
+            setTimeout(offerInstall);
+        });
         // What the browser tests reach; the page itself never reads it.
         window.quindlePage = Object.freeze({
             module: game,
             busy: () => waiting,
             ended: () => ended,
         });
-        // What a browser needs to install the game and keep it offline comes once it plays.
+    }
+
+    // What a browser needs to install the game and keep it offline comes once the game plays,
+    // so that none of it delays the first frame.
+    function offerInstall() {
         const manifest = document.createElement('link');
         manifest.rel = 'manifest';
         manifest.href = 'manifest.webmanifest';
