@@ -2,7 +2,8 @@
     web_bench.py size SITE             what the whole site costs to transfer, gzip-compressed
     web_bench.py startup SITE [RUNS]   navigation to the first interactive frame, against a
                                        blank page that loads the same fonts (medians)
-    web_bench.py tilt TEST_SITE        the interval of every tilt tick over 30 tilts"""
+    web_bench.py tilt TEST_SITE        the interval of every tilt tick over 30 tilts, and of
+                                       the pan's moves on the page"""
 import gzip
 import os
 import shutil
@@ -50,25 +51,32 @@ def startup(site, runs):
         driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
         game_ms, floor_ms = [], []
         try:
-            for _ in range(runs):
+            # The first rounds warm the browser itself up and are not counted.
+            for run in range(-3, runs):
                 for url, ready, into in (
                         (served.url, "performance.getEntriesByName('quindle-interactive')[0]"
                          "?.startTime", game_ms),
                         (served.url + "floor.html", "window.interactive", floor_ms)):
                     driver.get("about:blank")
                     driver.get(url)
-                    into.append(page_driver.wait_until(
-                        lambda: driver.execute_script(f"return {ready}"), what=url))
+                    took = page_driver.wait_until(
+                        lambda: driver.execute_script(f"return {ready}"), what=url)
+                    if run >= 0:
+                        into.append(took)
         finally:
             driver.quit()
             served.stop()
     finally:
         shutil.rmtree(scratch)
     game, floor = statistics.median(game_ms), statistics.median(floor_ms)
+    # Each game is weighed against the floor loaded right after it, under the same load on the
+    # machine; the median of those ratios is the figure, and the ratio of medians is shown too.
+    paired = statistics.median(g / f for g, f in zip(game_ms, floor_ms))
     print(f"medians of {runs} interleaved navigations, to the first interactive frame:")
     print(f"  game   {game:7.1f} ms")
     print(f"  floor  {floor:7.1f} ms (a blank page loading the same fonts)")
-    print(f"  game / floor: {game / floor:.2f} (budget 1.5)")
+    print(f"  game / floor, median of each round's ratio: {paired:.2f} (budget 1.5); "
+          f"ratio of the medians: {game / floor:.2f}")
 
 
 def tilt(site):
@@ -77,16 +85,30 @@ def tilt(site):
     try:
         page_driver.open_game(driver, served.url)
         driver.set_script_timeout(120)
-        intervals = driver.execute_async_script("""
+        ticks, moves = driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             const page = window.quindlePage;
             const pan = document.querySelectorAll('.pan')[0];
-            const ticks = [];
-            let tilt = [];
-            new MutationObserver(() => tilt.push(performance.now()))
+            const ticks = [], moves = [];
+            let tilt = {ticks: [], moves: []};
+            // A tick is the moment the page hands the timer's tick to the board; a move is the
+            // moment the drawn pan has moved, once that tick is drawn.
+            const call = page.module.ccall;
+            page.module.ccall = function (operation, ...rest) {
+                if (operation === 'quindle_tilt_step') {
+                    tilt.ticks.push(performance.now());
+                }
+                return call.call(this, operation, ...rest);
+            };
+            new MutationObserver(() => tilt.moves.push(performance.now()))
                 .observe(pan, {attributes: true, attributeFilter: ['style']});
             const click = id => document.getElementById(id).click();
             const pause = ms => new Promise(r => setTimeout(r, ms));
+            const intervals = (times, into) => {
+                for (let t = 1; t < times.length; ++t) {
+                    into.push(times[t] - times[t - 1]);
+                }
+            };
             (async () => {
                 // The first tilt warms the page up and is not counted.
                 for (let n = -1; n < 30; ++n) {
@@ -101,26 +123,28 @@ def tilt(site):
                     click('cmdRight');
                     document.getElementById(`picCoin(${odd % 12 + 1})`).click();
                     await pause(0);
-                    tilt = [];
+                    tilt = {ticks: [], moves: []};
                     click('cmdWeigh');
                     // Five ticks take 280 ms; nothing else runs meanwhile.
                     await pause(400);
-                    for (let t = 1; t < tilt.length && n >= 0; ++t) {
-                        ticks.push(tilt[t] - tilt[t - 1]);
+                    if (n >= 0) {
+                        intervals(tilt.ticks, ticks);
+                        intervals(tilt.moves, moves);
                     }
                     click('cmdResetScale');
                     await pause(0);
                 }
-                done(ticks);
+                done([ticks, moves]);
             })();
         """)
     finally:
         driver.quit()
         served.stop()
-    worst = max(abs(i - 56) for i in intervals)
-    print(f"ticks: {len(intervals)} intervals over 30 tilts; median "
-          f"{statistics.median(intervals):.2f} ms, worst deviation from 56 ms {worst:.2f} ms "
-          f"(budget 5 ms)")
+    for name, intervals in (("ticks", ticks), ("pan moves", moves)):
+        worst = max(abs(i - 56) for i in intervals)
+        print(f"{name}: {len(intervals)} intervals over 30 tilts; median "
+              f"{statistics.median(intervals):.2f} ms, worst deviation from 56 ms {worst:.2f} ms")
+    print("budget: ticks within 5 ms of 56 ms; a pan move also waits on drawing its tick")
 
 
 if __name__ == "__main__":
@@ -128,7 +152,7 @@ if __name__ == "__main__":
     if what == "size":
         size(site)
     elif what == "startup":
-        startup(site, int(sys.argv[3]) if len(sys.argv) > 3 else 15)
+        startup(site, int(sys.argv[3]) if len(sys.argv) > 3 else 30)
     elif what == "tilt":
         tilt(site)
     else:

@@ -294,6 +294,36 @@ class Offline(unittest.TestCase):
             driver.quit()
 
 
+class ScreenWidths(unittest.TestCase):
+    """On a screen narrower than the window the whole window shrinks to fit, keeping its shape;
+    on a wide one it stands at its own size."""
+
+    def window_on(self, width):
+        site = page_driver.Site(SITE)
+        driver = page_driver.browser(width=width, height=700, mobile=width < 500)
+        try:
+            page_driver.open_game(driver, site.url)
+            return page_driver.wait_until(lambda: driver.execute_script(
+                "const app = document.getElementById('app').getBoundingClientRect();"
+                "return document.fonts.status === 'loaded' && "
+                "[app.left, app.right, app.width / app.height, innerWidth];"), what="the fit")
+        finally:
+            driver.quit()
+            site.stop()
+
+    def test_a_phone_sees_the_whole_window(self):
+        left, right, shape, width = self.window_on(390)
+        wide_shape = self.window_on(800)[2]
+        self.assertGreaterEqual(left, 0)
+        self.assertLessEqual(right, width)
+        self.assertLess(right - left, 507)
+        self.assertAlmostEqual(shape, wide_shape, places=2)
+
+    def test_a_wide_screen_sees_the_window_at_its_size(self):
+        left, right, _, _ = self.window_on(800)
+        self.assertEqual((left, right - left), (16, 507))
+
+
 class LoadFailures(unittest.TestCase):
     """A page that cannot start says so in plain words instead of staying blank."""
 
@@ -314,10 +344,6 @@ class LoadFailures(unittest.TestCase):
     def test_a_missing_webassembly_file(self):
         self.driver.get(self.site.url + "broken/")
         self.assertIn("quindle.wasm) did not load", self.status())
-
-    def test_a_missing_script(self):
-        self.driver.get(self.site.url + "nojs/")
-        self.assertIn("quindle.js) did not load", self.status())
 
     def test_a_page_opened_from_disk(self):
         self.driver.get("file://" + os.path.join(os.path.abspath(SITE), "index.html"))

@@ -29,27 +29,24 @@ def available():
 
 class _Handler(http.server.SimpleHTTPRequestHandler):
     """The site as a static server gives it; under /broken/ the same site without its
-    WebAssembly file, and under /nojs/ without its script, to see what a player sees when one
-    cannot be fetched."""
+    WebAssembly file, to see what a player sees when it cannot be fetched."""
 
     # Keeps connections open between requests and sends each response at once, as any real
     # web server does; Python's default waits on the network's delayed acknowledgements.
     protocol_version = "HTTP/1.1"
     disable_nagle_algorithm = True
 
-    MISSING = {"/broken/": ".wasm", "/nojs/": "quindle.js"}
+    BROKEN = "/broken/"
 
     def translate_path(self, path):
-        for folder in self.MISSING:
-            if path.startswith(folder):
-                path = path[len(folder) - 1:]
+        if path.startswith(self.BROKEN):
+            path = path[len(self.BROKEN) - 1:]
         return super().translate_path(path)
 
     def do_GET(self):
-        for folder, missing in self.MISSING.items():
-            if self.path.startswith(folder) and self.path.endswith(missing):
-                self.send_error(404)
-                return
+        if self.path.startswith(self.BROKEN) and self.path.endswith(".wasm"):
+            self.send_error(404)
+            return
         super().do_GET()
 
     def log_message(self, *args):

@@ -1,7 +1,7 @@
-// The page's front end, appended to the module's own script: it lays out the main window from the board's layout, draws the board's
-// view after every event and forwards every click, key and timer tick to the board through one
-// path. It owns no rule of play. The board's calls that show a window (Module.host) suspend the
-// board until the player closes that window.
+// The page's front end, appended to the module's own script: it lays out the main window from
+// the board's layout, draws the board's view after every event and forwards every click, key and
+// timer tick to the board through one path. It owns no rule of play. The board's calls that show
+// a window (Module.host) suspend the board until the player closes that window.
 'use strict';
 
 (() => {
@@ -526,8 +526,8 @@
         window.addEventListener('resize', fitToScreen);
         status.hidden = true;
         handle('quindle_new_game');
-        // Measured once the first deal is drawn, so that the first frame lays the window out once.
-        fitToScreen();
+        // The first fit waits for the first frame's own layout rather than forcing one now.
+        new ResizeObserver(fitToScreen).observe(app);
         requestAnimationFrame(() => {
             // The first frame a player can play on, for whoever measures start-up.
             performance.mark('quindle-interactive');
