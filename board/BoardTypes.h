@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace quindle {
@@ -75,6 +76,13 @@ constexpr std::string_view ColourName(Colour colour) {
             break;
     }
     return "button face";
+}
+
+// "Red" for Colour::Red: as the paint appears in control names and at the start of a sentence.
+inline std::string CapitalName(Colour colour) {
+    std::string name(ColourName(colour));
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
 }
 
 }  // namespace quindle

@@ -4,10 +4,14 @@
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
+#include <array>
+#include <utility>
+
 #include "CoinBoard.h"
 #include "HelpPages.h"
 #include "Layout.h"
 #include "MainLayout.h"
+#include "SpokenWords.h"
 #include "TimeOfDaySource.h"
 #include "WebGame.h"
 #include "WebHost.h"
@@ -80,6 +84,9 @@ val Panel(const ResultsPanel& panel) {
     return shown;
 }
 
+// The four paints of the colour buttons, red, yellow, green, blue from the left.
+constexpr std::array Paints{Colour::Red, Colour::Yellow, Colour::Green, Colour::Blue};
+
 const char* SideName(CoinSide side) {
     switch (side) {
         case CoinSide::Left:
@@ -105,6 +112,7 @@ val View() {
         coin.set("fill", Fill(view.Coin(i).Fill));
         coin.set("side", std::string(SideName(game.Side(i))));
         coin.set("level", game.StackPos(i));
+        coin.set("description", spoken::CoinDescription(Board(), i));
         coins.call<void>("push", coin);
     }
     val panels = val::array();
@@ -152,26 +160,33 @@ val Layout() {
         coin.set("box", Rect(layout::CoinBox(i)));
         coin.set("oval", Rect(layout::CoinOval(i)));
         coin.set("number", Rect(layout::CoinNumber(i)));
+        coin.set("name", spoken::CoinName(i));
         coins.call<void>("push", coin);
     }
+    // Each button also carries its name for screen readers.
     val groups = val::array();
-    for (int left : {layout::LeftGroupLeft, layout::OffGroupLeft, layout::RightGroupLeft}) {
+    for (auto [side, left] : {std::pair{CoinSide::Left, layout::LeftGroupLeft},
+                              std::pair{CoinSide::Off, layout::OffGroupLeft},
+                              std::pair{CoinSide::Right, layout::RightGroupLeft}}) {
         val group = val::array();
-        for (int n = 0; n < 4; ++n) {
-            group.call<void>("push",
-                             Rect({left + n * layout::GroupButtonStep, layout::GroupButtonTop,
-                                   layout::GroupButtonWidth, layout::GroupButtonHeight}));
+        for (std::size_t n = 0; n < Paints.size(); ++n) {
+            val button =
+                Rect({left + static_cast<int>(n) * layout::GroupButtonStep, layout::GroupButtonTop,
+                      layout::GroupButtonWidth, layout::GroupButtonHeight});
+            button.set("name", spoken::GroupColourButtonName(side, Paints[n]));
+            group.call<void>("push", button);
         }
         groups.call<void>("push", group);
     }
     val colours = val::array();
-    for (int left : layout::ColourButtonLefts) {
-        colours.call<void>("push", Rect({left, layout::ColourButtonTop, layout::ColourButtonWidth,
-                                         layout::ColourButtonHeight}));
+    for (std::size_t n = 0; n < Paints.size(); ++n) {
+        val button = Rect({layout::ColourButtonLefts[n], layout::ColourButtonTop,
+                           layout::ColourButtonWidth, layout::ColourButtonHeight});
+        button.set("name", spoken::ColourButtonName(Paints[n]));
+        colours.call<void>("push", button);
     }
-    // The four paints of the colour buttons, red, yellow, green, blue from the left.
     val paints = val::array();
-    for (Colour paint : {Colour::Red, Colour::Yellow, Colour::Green, Colour::Blue}) {
+    for (Colour paint : Paints) {
         paints.call<void>("push", Fill(paint));
     }
     val shown = val::object();

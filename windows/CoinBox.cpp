@@ -13,7 +13,7 @@ namespace quindle {
 
 CoinBox::CoinBox(CoinIndex coin, QWidget* parent) : QWidget(parent), coin_(coin) {
     setObjectName(QStringLiteral("picCoin(%1)").arg(coin));
-    setAccessibleName(spoken::CoinName(coin));
+    setAccessibleName(QString::fromStdString(spoken::CoinName(coin)));
     // Keyboard only: a mouse click must not leave a focus mark on the coin.
     setFocusPolicy(Qt::TabFocus);
     resize(twips::Size(layout::CoinBoxWidth, layout::CoinBoxHeight));

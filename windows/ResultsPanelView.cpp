@@ -19,7 +19,7 @@ ResultsPanelView::ResultsPanelView(QWidget* parent) : QFrame(parent) {
 void ResultsPanelView::Show(const ResultsPanel& panel) {
     if (panel.Background != shown_.Background || panel.Lines() != shown_.Lines()) {
         shown_ = panel;
-        setAccessibleDescription(spoken::PanelDescription(shown_));
+        setAccessibleDescription(QString::fromStdString(spoken::PanelDescription(shown_)));
         update();
     }
 }

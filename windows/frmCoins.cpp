@@ -85,7 +85,7 @@ void frmCoins::Redraw() {
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
         picCoin(i)->move(twips::Point(view.Coin(i).Left, view.Coin(i).Top));
         picCoin(i)->SetFill(view.Coin(i).Fill);
-        const QString description = spoken::CoinDescription(board_, i);
+        const QString description = QString::fromStdString(spoken::CoinDescription(board_, i));
         if (picCoin(i)->accessibleDescription() != description) {
             picCoin(i)->setAccessibleDescription(description);
         }

@@ -73,9 +73,9 @@ void frmCoins::SetReadingOrder() {
 // Coins come last, so a coin on a pan is drawn over whatever it passes.
 void frmCoins::BuildScale() {
     picBaseLeft = Place(new PanBar(client), "picBaseLeft", layout::LeftPan);
-    picBaseLeft->setAccessibleName(spoken::PanName(CoinSide::Left));
+    picBaseLeft->setAccessibleName(QString::fromStdString(spoken::PanName(CoinSide::Left)));
     picBaseRight = Place(new PanBar(client), "picBaseRight", layout::RightPan);
-    picBaseRight->setAccessibleName(spoken::PanName(CoinSide::Right));
+    picBaseRight->setAccessibleName(QString::fromStdString(spoken::PanName(CoinSide::Right)));
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
         picCoin(i) = new CoinBox(i, client);
         connect(picCoin(i), &CoinBox::clicked, this, [this](CoinIndex coin) {
@@ -140,10 +140,12 @@ void frmCoins::BuildColourButtons() {
         for (int n = 0; n < 4; ++n) {
             const Colour paint = Paints[n];
             auto* button = Place(new ColourButton(paint, client),
-                                 QStringLiteral("cmd%1%2").arg(group.Name, CapitalName(paint)),
+                                 QStringLiteral("cmd%1%2").arg(
+                                     group.Name, QString::fromStdString(CapitalName(paint))),
                                  {group.Left + n * layout::GroupButtonStep, layout::GroupButtonTop,
                                   layout::GroupButtonWidth, layout::GroupButtonHeight});
-            button->setAccessibleName(spoken::GroupColourButtonName(group.Side, paint));
+            button->setAccessibleName(
+                QString::fromStdString(spoken::GroupColourButtonName(group.Side, paint)));
             Forward(button, [side = group.Side, paint](CoinBoard& board) {
                 board.GroupColourClick(side, paint);
             });
@@ -160,10 +162,10 @@ void frmCoins::BuildColourButtons() {
     for (int n = 0; n < 4; ++n) {
         auto* button =
             Place(new ColourButton(Paints[n], client),
-                  QStringLiteral("cmd%1").arg(CapitalName(Paints[n])),
+                  QStringLiteral("cmd%1").arg(QString::fromStdString(CapitalName(Paints[n]))),
                   {layout::ColourButtonLefts[static_cast<std::size_t>(n)], layout::ColourButtonTop,
                    layout::ColourButtonWidth, layout::ColourButtonHeight});
-        button->setAccessibleName(spoken::ColourButtonName(Paints[n]));
+        button->setAccessibleName(QString::fromStdString(spoken::ColourButtonName(Paints[n])));
         Forward(button,
                 [action = paintActions[n]](CoinBoard& board) { board.ChooseAction(action); });
         colourButtons[static_cast<std::size_t>(n)] = button;

@@ -140,7 +140,7 @@
 
     // ----- Building the window from the layout --------------------------------------------
 
-    const SIDES = [['Left', 'on the left pan'], ['Off', 'in the tray'], ['Right', 'on the right pan']];
+    const SIDES = ['Left', 'Off', 'Right'];
     // "red" as the button's id and the board's enum spell it: "Red".
     const capital = word => word[0].toUpperCase() + word.slice(1);
 
@@ -149,7 +149,7 @@
             const number = index + 1;
             const box = make('button', 'coin', coin.box);
             box.id = `picCoin(${number})`;
-            box.setAttribute('aria-label', `Coin ${number}`);
+            box.setAttribute('aria-label', coin.name);
             box.addEventListener('click', () => handle('quindle_coin_click', number));
             box.addEventListener('keydown', event => stepFocus(event, number));
             const oval = make('div', 'oval', coin.oval, box);
@@ -180,11 +180,12 @@
     }
 
     function buildButtons(layout) {
-        const groups = SIDES.map(([side, where], g) => layout.paints.map((paint, n) => {
-            const button = make('button', 'colour', layout.groupButtons[g][n]);
+        const groups = SIDES.map((side, g) => layout.paints.map((paint, n) => {
+            const shown = layout.groupButtons[g][n];
+            const button = make('button', 'colour', shown);
             button.id = `cmd${side}${capital(paint.name)}`;
             button.style.background = paint.css;
-            button.setAttribute('aria-label', `Colour the coins ${where} ${paint.name}`);
+            button.setAttribute('aria-label', shown.name);
             button.addEventListener('click', () => handle('quindle_group_colour',
                 game.CoinSide[side].value, game.Colour[capital(paint.name)].value));
             return button;
@@ -220,10 +221,11 @@
         colours.textContent = 'Use these buttons to color individual coins.';
         const paints = layout.paints.map((paint, n) => {
             const name = capital(paint.name);
-            const button = make('button', 'colour', layout.colourButtons[n]);
+            const shown = layout.colourButtons[n];
+            const button = make('button', 'colour', shown);
             button.id = `cmd${name}`;
             button.style.background = paint.css;
-            button.setAttribute('aria-label', `${name}: click coins to colour them ${paint.name}`);
+            button.setAttribute('aria-label', shown.name);
             button.addEventListener('click', action(name));
             return button;
         });
@@ -316,11 +318,8 @@
             setStyle(box, 'left', px(coin.left));
             setStyle(box, 'top', px(coin.top));
             setStyle(oval, 'background', coin.fill.css);
-            const where = coin.side === 'off' ? 'in the tray'
-                : `on the ${coin.side} pan, level ${coin.level}`;
-            const description = `${coin.fill.name}, ${where}`;
-            if (box.getAttribute('aria-description') !== description) {
-                box.setAttribute('aria-description', description);
+            if (box.getAttribute('aria-description') !== coin.description) {
+                box.setAttribute('aria-description', coin.description);
             }
         });
         setStyle(controls.leftPan, 'top', px(view.leftPanTop));
@@ -351,14 +350,6 @@
             pagesPrinted = true;
         }
         showDialog(document.getElementById(id));
-    }
-
-    function closeHelpWindows() {
-        for (const dialog of document.querySelectorAll('dialog.help')) {
-            for (const close of dialog.querySelectorAll('.ok, .close')) {
-                close.addEventListener('click', () => dialog.close());
-            }
-        }
     }
 
     const MENUS = [
@@ -497,6 +488,11 @@
         });
         const message = document.getElementById('message');
         document.getElementById('message-ok').addEventListener('click', () => message.close());
+        for (const dialog of document.querySelectorAll('dialog.help')) {
+            for (const close of dialog.querySelectorAll('.ok, .close')) {
+                close.addEventListener('click', () => dialog.close());
+            }
+        }
     }
 
     // ----- Start -----------------------------------------------------------------------------
@@ -514,7 +510,6 @@
         game.host = host;
         controls = build();
         menus = buildMenus();
-        closeHelpWindows();
         answerDialogs();
         document.addEventListener('keydown', onKey);
         document.addEventListener('click', event => {
