@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "Captions.h"
 #include "CoinBoard.h"
 #include "HelpPages.h"
 #include "Layout.h"
@@ -152,7 +153,30 @@ val Rects(const std::array<layout::Rect, N>& rects) {
     return shown;
 }
 
-// Where every control stands, in twips from the client area's top-left corner.
+val Captions() {
+    val weighings = val::array();
+    for (const char* caption : captions::Weighings) {
+        weighings.call<void>("push", std::string(caption));
+    }
+    val shown = val::object();
+    shown.set("allOffScale", std::string(captions::AllOffScale));
+    shown.set("weighCoins", std::string(captions::WeighCoins));
+    shown.set("resetScale", std::string(captions::ResetScale));
+    shown.set("guess", std::string(captions::Guess));
+    shown.set("coloursLabel", std::string(captions::ColoursLabel));
+    shown.set("weighings", weighings);
+    shown.set("helpMenu", std::string(captions::HelpMenu));
+    shown.set("whatIsItem", std::string(captions::WhatIsItem));
+    shown.set("howItem", std::string(captions::HowItem));
+    shown.set("aboutItem", std::string(captions::AboutItem));
+    shown.set("gameMenu", std::string(captions::GameMenu));
+    shown.set("newGameItem", std::string(captions::NewGameItem));
+    shown.set("quitItem", std::string(captions::QuitItem));
+    return shown;
+}
+
+// Where every control stands, in twips from the client area's top-left corner, and the
+// captions of the fixed controls and the menus.
 val Layout() {
     val coins = val::array();
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
@@ -185,9 +209,12 @@ val Layout() {
         button.set("name", spoken::ColourButtonName(Paints[n]));
         colours.call<void>("push", button);
     }
+    // A paint's capitalised name is how control names and the board's enum spell it: "Red".
     val paints = val::array();
     for (Colour paint : Paints) {
-        paints.call<void>("push", Fill(paint));
+        val shown = Fill(paint);
+        shown.set("capital", CapitalName(paint));
+        paints.call<void>("push", shown);
     }
     val shown = val::object();
     shown.set("client", Rect({0, 0, layout::ClientNeedsWidth, layout::ClientNeedsHeight}));
@@ -208,6 +235,7 @@ val Layout() {
     shown.set("resultsPanels", Rects(layout::ResultsPanels));
     shown.set("resultsColumn", layout::ResultsColumnWidth);
     shown.set("tiltTickMs", static_cast<int>(TiltTickInterval.count()));
+    shown.set("captions", Captions());
     return shown;
 }
 

@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "BoardColours.h"
+#include "Captions.h"
 #include "CoinBox.h"
 #include "ColourButton.h"
 #include "GameFont.h"
@@ -114,13 +115,13 @@ void frmCoins::BuildButtons() {
         Forward(side.Button,
                 [action = side.Action](CoinBoard& board) { board.ChooseAction(action); });
     }
-    cmdReset = Button(client, "cmdReset", "&All Off Scale", layout::AllOffButton);
+    cmdReset = Button(client, "cmdReset", captions::AllOffScale, layout::AllOffButton);
     Forward(cmdReset, &CoinBoard::AllOffScale);
-    cmdWeigh = Button(client, "cmdWeigh", "&Weigh Coins", layout::LowerButton);
+    cmdWeigh = Button(client, "cmdWeigh", captions::WeighCoins, layout::LowerButton);
     Forward(cmdWeigh, &CoinBoard::Weigh);
-    cmdResetScale = Button(client, "cmdResetScale", "Reset &Scale", layout::LowerButton);
+    cmdResetScale = Button(client, "cmdResetScale", captions::ResetScale, layout::LowerButton);
     Forward(cmdResetScale, &CoinBoard::ResetScale);
-    cmdGuess = Button(client, "cmdGuess", "&GUESS", layout::LowerButton);
+    cmdGuess = Button(client, "cmdGuess", captions::Guess, layout::LowerButton);
     cmdGuess->setFont(GameFont(true));
     Forward(cmdGuess, [](CoinBoard& board) { board.ChooseAction(ClickAction::Guess); });
 }
@@ -153,8 +154,7 @@ void frmCoins::BuildColourButtons() {
         }
     }
 
-    auto* lblColors = Label(client, "lblColors", "Use these buttons to color individual coins.",
-                            layout::ColoursLabel);
+    auto* lblColors = Label(client, "lblColors", captions::ColoursLabel, layout::ColoursLabel);
     lblColors->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblColors->setWordWrap(true);
     const ClickAction paintActions[] = {ClickAction::Red, ClickAction::Yellow, ClickAction::Green,
@@ -174,13 +174,12 @@ void frmCoins::BuildColourButtons() {
 
 void frmCoins::BuildResults() {
     const char* const names[] = {"lblFirst", "lblSecond", "lblThird"};
-    const char* const captions[] = {"First Weighing", "Second Weighing", "Third Weighing"};
     for (int p = 0; p < WeighingsPerGame; ++p) {
         const auto slot = static_cast<std::size_t>(p);
-        Label(client, names[p], captions[p], layout::WeighingLabels[slot]);
+        Label(client, names[p], captions::Weighings[slot], layout::WeighingLabels[slot]);
         picResults(p) = Place(new ResultsPanelView(client), QStringLiteral("picResults(%1)").arg(p),
                               layout::ResultsPanels[slot]);
-        picResults(p)->setAccessibleName(captions[p]);
+        picResults(p)->setAccessibleName(captions::Weighings[slot]);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include "Captions.h"
 #include "frmAbout.h"
 #include "frmCoins.h"
 #include "frmHow.h"
@@ -19,20 +20,21 @@ void frmCoins::ShowModally(QPointer<Window>& window) {
 }
 
 void frmCoins::BuildMenus() {
-    QMenu* frmHelp = menuBar()->addMenu("&Help");
+    QMenu* frmHelp = menuBar()->addMenu(captions::HelpMenu);
     frmHelp->setObjectName("frmHelp");
-    frmHelp->addAction("&What Is Quindle?", this, [this] { ShowModally(whatIs_); })
+    frmHelp->addAction(captions::WhatIsItem, this, [this] { ShowModally(whatIs_); })
         ->setObjectName("mnuWhatIs");
-    frmHelp->addAction("&How to play", this, [this] { ShowModally(how_); })
+    frmHelp->addAction(captions::HowItem, this, [this] { ShowModally(how_); })
         ->setObjectName("mnuHow");
-    frmHelp->addAction("&About Quindle", this, [this] { ShowModally(about_); })
+    frmHelp->addAction(captions::AboutItem, this, [this] { ShowModally(about_); })
         ->setObjectName("mnuAbout");
 
-    QMenu* mnuGame = menuBar()->addMenu("Ga&me");
+    QMenu* mnuGame = menuBar()->addMenu(captions::GameMenu);
     mnuGame->setObjectName("mnuGame");
-    mnuGame->addAction("&New Game", this, [this] { Handle(&CoinBoard::NewGame); })
+    mnuGame->addAction(captions::NewGameItem, this, [this] { Handle(&CoinBoard::NewGame); })
         ->setObjectName("mnuNewGame");
-    mnuGame->addAction("&Quit", this, [this] { EndProgram(); })->setObjectName("mnuQuit");
+    mnuGame->addAction(captions::QuitItem, this, [this] { EndProgram(); })
+        ->setObjectName("mnuQuit");
 
     // The demonstration weighings are never shown in the menu. A hidden menu item's shortcut
     // never fires, so each is a shortcut of the window itself.

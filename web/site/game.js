@@ -141,8 +141,6 @@
     // ----- Building the window from the layout --------------------------------------------
 
     const SIDES = ['Left', 'Off', 'Right'];
-    // "red" as the button's id and the board's enum spell it: "Red".
-    const capital = word => word[0].toUpperCase() + word.slice(1);
 
     function buildCoins(layout) {
         return layout.coins.map((coin, index) => {
@@ -183,11 +181,11 @@
         const groups = SIDES.map((side, g) => layout.paints.map((paint, n) => {
             const shown = layout.groupButtons[g][n];
             const button = make('button', 'colour', shown);
-            button.id = `cmd${side}${capital(paint.name)}`;
+            button.id = `cmd${side}${paint.capital}`;
             button.style.background = paint.css;
             button.setAttribute('aria-label', shown.name);
             button.addEventListener('click', () => handle('quindle_group_colour',
-                game.CoinSide[side].value, game.Colour[capital(paint.name)].value));
+                game.CoinSide[side].value, game.Colour[paint.capital].value));
             return button;
         }));
         const sides = {};
@@ -199,13 +197,13 @@
         }
         const allOff = make('button', 'push', layout.allOffButton);
         allOff.id = 'cmdReset';
-        setCaption(allOff, '&All Off Scale');
+        setCaption(allOff, layout.captions.allOffScale);
         allOff.addEventListener('click', () => handle('quindle_all_off_scale'));
         const lower = {};
         for (const [name, caption, operation] of [
-            ['cmdWeigh', '&Weigh Coins', () => handle('quindle_weigh')],
-            ['cmdResetScale', 'Reset &Scale', () => handle('quindle_reset_scale')],
-            ['cmdGuess', '&GUESS', action('Guess')]]) {
+            ['cmdWeigh', layout.captions.weighCoins, () => handle('quindle_weigh')],
+            ['cmdResetScale', layout.captions.resetScale, () => handle('quindle_reset_scale')],
+            ['cmdGuess', layout.captions.guess, action('Guess')]]) {
             lower[name] = make('button', 'push', layout.lowerButton);
             lower[name].id = name;
             setCaption(lower[name], caption);
@@ -218,9 +216,9 @@
     function buildRight(layout) {
         const colours = make('div', 'label', layout.coloursLabel);
         colours.id = 'lblColors';
-        colours.textContent = 'Use these buttons to color individual coins.';
+        colours.textContent = layout.captions.coloursLabel;
         const paints = layout.paints.map((paint, n) => {
-            const name = capital(paint.name);
+            const name = paint.capital;
             const shown = layout.colourButtons[n];
             const button = make('button', 'colour', shown);
             button.id = `cmd${name}`;
@@ -229,8 +227,7 @@
             button.addEventListener('click', action(name));
             return button;
         });
-        const captions = ['First Weighing', 'Second Weighing', 'Third Weighing'];
-        const panels = captions.map((caption, p) => {
+        const panels = layout.captions.weighings.map((caption, p) => {
             const label = make('div', 'label', layout.weighingLabels[p]);
             label.textContent = caption;
             const panel = make('div', 'panel', layout.resultsPanels[p]);
@@ -243,8 +240,7 @@
         return {paints, panels};
     }
 
-    function build() {
-        const layout = game.layout();
+    function build(layout) {
         place(client, layout.client);
         const directions = make('div', 'label', layout.directions);
         directions.id = 'lblDirections';
@@ -352,19 +348,17 @@
         showDialog(document.getElementById(id));
     }
 
-    const MENUS = [
-        ['&Help', 'frmHelp', [
-            ['&What Is Quindle?', 'mnuWhatIs', () => showHelp('whatis')],
-            ['&How to play', 'mnuHow', () => showHelp('how')],
-            ['&About Quindle', 'mnuAbout', () => showHelp('about')]]],
-        ['Ga&me', 'mnuGame', [
-            ['&New Game', 'mnuNewGame', () => handle('quindle_new_game')],
-            ['&Quit', 'mnuQuit', () => host.endProgram()]]],
-    ];
-
-    function buildMenus() {
+    function buildMenus(captions) {
         const bar = document.getElementById('menubar');
-        return MENUS.map(([caption, id, items]) => {
+        return [
+            [captions.helpMenu, 'frmHelp', [
+                [captions.whatIsItem, 'mnuWhatIs', () => showHelp('whatis')],
+                [captions.howItem, 'mnuHow', () => showHelp('how')],
+                [captions.aboutItem, 'mnuAbout', () => showHelp('about')]]],
+            [captions.gameMenu, 'mnuGame', [
+                [captions.newGameItem, 'mnuNewGame', () => handle('quindle_new_game')],
+                [captions.quitItem, 'mnuQuit', () => host.endProgram()]]],
+        ].map(([caption, id, items]) => {
             const menu = make('div', 'menu', null, bar);
             const title = make('button', '', null, menu);
             title.id = id;
@@ -508,8 +502,9 @@
     function start(module) {
         game = module;
         game.host = host;
-        controls = build();
-        menus = buildMenus();
+        const layout = game.layout();
+        controls = build(layout);
+        menus = buildMenus(layout.captions);
         answerDialogs();
         document.addEventListener('keydown', onKey);
         document.addEventListener('click', event => {
