@@ -1,9 +1,11 @@
-# Writes the page from its template with the style sheet and the game's script set inside it:
-# a first visit then waits on no request for either, and no separate script file is compiled
-# and cached before the game can start.
-#   cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DCONTACT=... -DPAGE=... -P MakePage.cmake
+# Writes the page from its template with the style sheet, the game's script and its WebAssembly
+# module (in hex) set inside it: a first visit then waits on no request for any of them, and the
+# game is dealt in the same task that runs the script.
+#   cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DMODULE=... -DCONTACT=... -DPAGE=...
+#         -P MakePage.cmake
 file(READ ${STYLE} QUINDLE_STYLE)
 file(READ ${SCRIPT} QUINDLE_SCRIPT)
+file(READ ${MODULE} QUINDLE_MODULE HEX)
 # Inside <script>, either would end the script early or change how the page reads the rest.
 string(TOLOWER "${QUINDLE_SCRIPT}" script)
 foreach(breaker "</script" "<!--")

@@ -1,6 +1,6 @@
 // The one board of the page and what the page may ask of it. Every operation is a plain export,
 // so that Asyncify can suspend it while a dialog is open and resume it after; what the page
-// draws and where comes through embind.
+// draws and where comes through embind, as JSON texts.
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
@@ -10,14 +10,13 @@
 #include "Captions.h"
 #include "CoinBoard.h"
 #include "HelpPages.h"
+#include "JsonText.h"
 #include "Layout.h"
 #include "MainLayout.h"
 #include "SpokenWords.h"
 #include "TimeOfDaySource.h"
 #include "WebGame.h"
 #include "WebHost.h"
-
-using emscripten::val;
 
 namespace quindle {
 
@@ -53,36 +52,40 @@ std::string ColourCss(Colour colour) {
     return css;
 }
 
-val Fill(Colour colour) {
-    val fill = val::object();
-    fill.set("css", ColourCss(colour));
-    fill.set("name", std::string(ColourName(colour)));
-    return fill;
+void FillFields(JsonText& json, Colour colour) {
+    json.Field("css", ColourCss(colour));
+    json.Field("name", ColourName(colour));
 }
 
-val Button(const ButtonView& button) {
-    val shown = val::object();
-    shown.set("caption", button.Caption);
-    shown.set("bold", button.Bold);
-    return shown;
+void Fill(JsonText& json, Colour colour) {
+    json.Object([&] { FillFields(json, colour); });
 }
 
-val Panel(const ResultsPanel& panel) {
-    val lines = val::array();
-    for (const PrintedLine& line : panel.Lines()) {
-        val texts = val::array();
-        for (const PrintedText& printed : line) {
-            val text = val::object();
-            text.set("column", printed.Column);
-            text.set("text", printed.Text);
-            texts.call<void>("push", text);
-        }
-        lines.call<void>("push", texts);
-    }
-    val shown = val::object();
-    shown.set("background", Fill(panel.Background));
-    shown.set("lines", lines);
-    return shown;
+void Button(JsonText& json, const ButtonView& button) {
+    json.Object([&] {
+        json.Field("caption", button.Caption);
+        json.Field("bold", button.Bold);
+    });
+}
+
+void Panel(JsonText& json, const ResultsPanel& panel) {
+    json.Object([&] {
+        json.Key("background");
+        Fill(json, panel.Background);
+        json.Key("lines");
+        json.Array([&] {
+            for (const PrintedLine& line : panel.Lines()) {
+                json.Array([&] {
+                    for (const PrintedText& printed : line) {
+                        json.Object([&] {
+                            json.Field("column", printed.Column);
+                            json.Field("text", printed.Text);
+                        });
+                    }
+                });
+            }
+        });
+    });
 }
 
 // The four paints of the colour buttons, red, yellow, green, blue from the left.
@@ -101,158 +104,218 @@ const char* SideName(CoinSide side) {
     return "off";
 }
 
-// What the page draws, in twips, with each coin's side and level for screen readers.
-val View() {
-    const BoardView& view = Board().View();
-    const GameState& game = Board().Game();
-    val coins = val::array();
-    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-        val coin = val::object();
-        coin.set("left", view.Coin(i).Left);
-        coin.set("top", view.Coin(i).Top);
-        coin.set("fill", Fill(view.Coin(i).Fill));
-        coin.set("side", std::string(SideName(game.Side(i))));
-        coin.set("level", game.StackPos(i));
-        coin.set("description", spoken::CoinDescription(Board(), i));
-        coins.call<void>("push", coin);
-    }
-    val panels = val::array();
-    for (int p = 0; p < WeighingsPerGame; ++p) {
-        panels.call<void>("push", Panel(view.Results(p)));
-    }
-    val shown = val::object();
-    shown.set("coins", coins);
-    shown.set("leftPanTop", view.LeftPanTop);
-    shown.set("rightPanTop", view.RightPanTop);
-    shown.set("weighShown", view.WeighShown);
-    shown.set("resetScaleShown", view.ResetScaleShown);
-    shown.set("guessShown", view.GuessShown);
-    shown.set("leftButton", Button(view.LeftButton));
-    shown.set("rightButton", Button(view.RightButton));
-    shown.set("offButton", Button(view.OffButton));
-    shown.set("directions", view.Directions);
-    shown.set("panels", panels);
-    return shown;
+void Coin(JsonText& json, CoinIndex i) {
+    const CoinView& coin = Board().View().Coin(i);
+    json.Object([&] {
+        json.Field("left", coin.Left);
+        json.Field("top", coin.Top);
+        json.Key("fill");
+        Fill(json, coin.Fill);
+        json.Field("side", SideName(Board().Game().Side(i)));
+        json.Field("level", Board().Game().StackPos(i));
+        json.Field("description", spoken::CoinDescription(Board(), i));
+    });
 }
 
-val Rect(const layout::Rect& rect) {
-    val shown = val::object();
-    shown.set("left", rect.Left);
-    shown.set("top", rect.Top);
-    shown.set("width", rect.Width);
-    shown.set("height", rect.Height);
-    return shown;
+// What the page draws, in twips, with each coin's side and level for screen readers.
+std::string View() {
+    const BoardView& view = Board().View();
+    JsonText json;
+    json.Object([&] {
+        json.Key("coins");
+        json.Array([&] {
+            for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+                Coin(json, i);
+            }
+        });
+        json.Field("leftPanTop", view.LeftPanTop);
+        json.Field("rightPanTop", view.RightPanTop);
+        json.Field("weighShown", view.WeighShown);
+        json.Field("resetScaleShown", view.ResetScaleShown);
+        json.Field("guessShown", view.GuessShown);
+        for (auto [name, button] : {std::pair{"leftButton", &view.LeftButton},
+                                    std::pair{"rightButton", &view.RightButton},
+                                    std::pair{"offButton", &view.OffButton}}) {
+            json.Key(name);
+            Button(json, *button);
+        }
+        json.Field("directions", view.Directions);
+        json.Key("panels");
+        json.Array([&] {
+            for (int p = 0; p < WeighingsPerGame; ++p) {
+                Panel(json, view.Results(p));
+            }
+        });
+    });
+    return json.Text();
+}
+
+void RectFields(JsonText& json, const layout::Rect& rect) {
+    json.Field("left", rect.Left);
+    json.Field("top", rect.Top);
+    json.Field("width", rect.Width);
+    json.Field("height", rect.Height);
+}
+
+void Rect(JsonText& json, const layout::Rect& rect) {
+    json.Object([&] { RectFields(json, rect); });
+}
+
+// A button's place and its name for screen readers.
+void NamedRect(JsonText& json, const layout::Rect& rect, const std::string& name) {
+    json.Object([&] {
+        RectFields(json, rect);
+        json.Field("name", name);
+    });
 }
 
 template <std::size_t N>
-val Rects(const std::array<layout::Rect, N>& rects) {
-    val shown = val::array();
-    for (const layout::Rect& rect : rects) {
-        shown.call<void>("push", Rect(rect));
-    }
-    return shown;
+void Rects(JsonText& json, const std::array<layout::Rect, N>& rects) {
+    json.Array([&] {
+        for (const layout::Rect& rect : rects) {
+            Rect(json, rect);
+        }
+    });
 }
 
-val Captions() {
-    val weighings = val::array();
-    for (const char* caption : captions::Weighings) {
-        weighings.call<void>("push", std::string(caption));
-    }
-    val shown = val::object();
-    shown.set("allOffScale", std::string(captions::AllOffScale));
-    shown.set("weighCoins", std::string(captions::WeighCoins));
-    shown.set("resetScale", std::string(captions::ResetScale));
-    shown.set("guess", std::string(captions::Guess));
-    shown.set("coloursLabel", std::string(captions::ColoursLabel));
-    shown.set("weighings", weighings);
-    shown.set("helpMenu", std::string(captions::HelpMenu));
-    shown.set("whatIsItem", std::string(captions::WhatIsItem));
-    shown.set("howItem", std::string(captions::HowItem));
-    shown.set("aboutItem", std::string(captions::AboutItem));
-    shown.set("gameMenu", std::string(captions::GameMenu));
-    shown.set("newGameItem", std::string(captions::NewGameItem));
-    shown.set("quitItem", std::string(captions::QuitItem));
-    return shown;
+void Captions(JsonText& json) {
+    json.Object([&] {
+        json.Field("allOffScale", captions::AllOffScale);
+        json.Field("weighCoins", captions::WeighCoins);
+        json.Field("resetScale", captions::ResetScale);
+        json.Field("guess", captions::Guess);
+        json.Field("coloursLabel", captions::ColoursLabel);
+        json.Key("weighings");
+        json.Array([&] {
+            for (const char* caption : captions::Weighings) {
+                json.Value(caption);
+            }
+        });
+        json.Field("helpMenu", captions::HelpMenu);
+        json.Field("whatIsItem", captions::WhatIsItem);
+        json.Field("howItem", captions::HowItem);
+        json.Field("aboutItem", captions::AboutItem);
+        json.Field("gameMenu", captions::GameMenu);
+        json.Field("newGameItem", captions::NewGameItem);
+        json.Field("quitItem", captions::QuitItem);
+    });
+}
+
+void Coins(JsonText& json) {
+    json.Array([&] {
+        for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+            json.Object([&] {
+                json.Key("box");
+                Rect(json, layout::CoinBox(i));
+                json.Key("oval");
+                Rect(json, layout::CoinOval(i));
+                json.Key("number");
+                Rect(json, layout::CoinNumber(i));
+                json.Field("name", spoken::CoinName(i));
+            });
+        }
+    });
+}
+
+// The small colour buttons, a row of four for each side.
+void GroupButtons(JsonText& json) {
+    json.Array([&] {
+        for (const auto& group : {std::pair{CoinSide::Left, layout::LeftGroupLeft},
+                                  std::pair{CoinSide::Off, layout::OffGroupLeft},
+                                  std::pair{CoinSide::Right, layout::RightGroupLeft}}) {
+            json.Array([&] {
+                for (std::size_t n = 0; n < Paints.size(); ++n) {
+                    NamedRect(json,
+                              {group.second + static_cast<int>(n) * layout::GroupButtonStep,
+                               layout::GroupButtonTop, layout::GroupButtonWidth,
+                               layout::GroupButtonHeight},
+                              spoken::GroupColourButtonName(group.first, Paints[n]));
+                }
+            });
+        }
+    });
+}
+
+void ColourButtons(JsonText& json) {
+    json.Array([&] {
+        for (std::size_t n = 0; n < Paints.size(); ++n) {
+            NamedRect(json,
+                      {layout::ColourButtonLefts[n], layout::ColourButtonTop,
+                       layout::ColourButtonWidth, layout::ColourButtonHeight},
+                      spoken::ColourButtonName(Paints[n]));
+        }
+    });
+}
+
+// A paint's capitalised name is how control names and the board's enum spell it: "Red".
+void PaintList(JsonText& json) {
+    json.Array([&] {
+        for (Colour paint : Paints) {
+            json.Object([&] {
+                FillFields(json, paint);
+                json.Field("capital", CapitalName(paint));
+            });
+        }
+    });
 }
 
 // Where every control stands, in twips from the client area's top-left corner, and the
 // captions of the fixed controls and the menus.
-val Layout() {
-    val coins = val::array();
-    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-        val coin = val::object();
-        coin.set("box", Rect(layout::CoinBox(i)));
-        coin.set("oval", Rect(layout::CoinOval(i)));
-        coin.set("number", Rect(layout::CoinNumber(i)));
-        coin.set("name", spoken::CoinName(i));
-        coins.call<void>("push", coin);
-    }
-    // Each button also carries its name for screen readers.
-    val groups = val::array();
-    for (auto [side, left] : {std::pair{CoinSide::Left, layout::LeftGroupLeft},
-                              std::pair{CoinSide::Off, layout::OffGroupLeft},
-                              std::pair{CoinSide::Right, layout::RightGroupLeft}}) {
-        val group = val::array();
-        for (std::size_t n = 0; n < Paints.size(); ++n) {
-            val button =
-                Rect({left + static_cast<int>(n) * layout::GroupButtonStep, layout::GroupButtonTop,
-                      layout::GroupButtonWidth, layout::GroupButtonHeight});
-            button.set("name", spoken::GroupColourButtonName(side, Paints[n]));
-            group.call<void>("push", button);
+std::string Layout() {
+    JsonText json;
+    json.Object([&] {
+        json.Key("client");
+        Rect(json, {0, 0, layout::ClientNeedsWidth, layout::ClientNeedsHeight});
+        json.Key("paints");
+        PaintList(json);
+        json.Key("coins");
+        Coins(json);
+        for (auto [name, rect] :
+             {std::pair{"leftPan", &layout::LeftPan}, std::pair{"rightPan", &layout::RightPan},
+              std::pair{"directions", &layout::Directions},
+              std::pair{"leftButton", &layout::LeftButton},
+              std::pair{"offButton", &layout::OffButton},
+              std::pair{"rightButton", &layout::RightButton},
+              std::pair{"allOffButton", &layout::AllOffButton},
+              std::pair{"lowerButton", &layout::LowerButton},
+              std::pair{"coloursLabel", &layout::ColoursLabel}}) {
+            json.Key(name);
+            Rect(json, *rect);
         }
-        groups.call<void>("push", group);
-    }
-    val colours = val::array();
-    for (std::size_t n = 0; n < Paints.size(); ++n) {
-        val button = Rect({layout::ColourButtonLefts[n], layout::ColourButtonTop,
-                           layout::ColourButtonWidth, layout::ColourButtonHeight});
-        button.set("name", spoken::ColourButtonName(Paints[n]));
-        colours.call<void>("push", button);
-    }
-    // A paint's capitalised name is how control names and the board's enum spell it: "Red".
-    val paints = val::array();
-    for (Colour paint : Paints) {
-        val shown = Fill(paint);
-        shown.set("capital", CapitalName(paint));
-        paints.call<void>("push", shown);
-    }
-    val shown = val::object();
-    shown.set("client", Rect({0, 0, layout::ClientNeedsWidth, layout::ClientNeedsHeight}));
-    shown.set("paints", paints);
-    shown.set("coins", coins);
-    shown.set("leftPan", Rect(layout::LeftPan));
-    shown.set("rightPan", Rect(layout::RightPan));
-    shown.set("directions", Rect(layout::Directions));
-    shown.set("groupButtons", groups);
-    shown.set("leftButton", Rect(layout::LeftButton));
-    shown.set("offButton", Rect(layout::OffButton));
-    shown.set("rightButton", Rect(layout::RightButton));
-    shown.set("allOffButton", Rect(layout::AllOffButton));
-    shown.set("lowerButton", Rect(layout::LowerButton));
-    shown.set("coloursLabel", Rect(layout::ColoursLabel));
-    shown.set("colourButtons", colours);
-    shown.set("weighingLabels", Rects(layout::WeighingLabels));
-    shown.set("resultsPanels", Rects(layout::ResultsPanels));
-    shown.set("resultsColumn", layout::ResultsColumnWidth);
-    shown.set("tiltTickMs", static_cast<int>(TiltTickInterval.count()));
-    shown.set("captions", Captions());
-    return shown;
+        json.Key("groupButtons");
+        GroupButtons(json);
+        json.Key("colourButtons");
+        ColourButtons(json);
+        json.Key("weighingLabels");
+        Rects(json, layout::WeighingLabels);
+        json.Key("resultsPanels");
+        Rects(json, layout::ResultsPanels);
+        json.Field("resultsColumn", layout::ResultsColumnWidth);
+        json.Field("tiltTickMs", static_cast<int>(TiltTickInterval.count()));
+        json.Key("captions");
+        Captions(json);
+    });
+    return json.Text();
 }
 
 template <std::size_t N>
-val Lines(const std::array<std::string_view, N>& lines) {
-    val shown = val::array();
-    for (std::string_view line : lines) {
-        shown.call<void>("push", std::string(line));
-    }
-    return shown;
+void Lines(JsonText& json, const std::array<std::string_view, N>& lines) {
+    json.Array([&] {
+        for (std::string_view line : lines) {
+            json.Value(line);
+        }
+    });
 }
 
-val HelpPages() {
-    val pages = val::object();
-    pages.set("whatIs", Lines(texts::WhatIsLines));
-    pages.set("how", Lines(texts::HowLines));
-    return pages;
+std::string HelpPages() {
+    JsonText json;
+    json.Object([&] {
+        json.Key("whatIs");
+        Lines(json, texts::WhatIsLines);
+        json.Key("how");
+        Lines(json, texts::HowLines);
+    });
+    return json.Text();
 }
 
 }  // namespace

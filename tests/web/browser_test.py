@@ -164,7 +164,7 @@ class Page(unittest.TestCase):
         self.assertEqual(self.dialog_title(self.open_dialog()), "Play Again?")
 
     def test_help_windows_and_about(self):
-        pages = self.js("return window.quindlePage.module.helpPages()")
+        pages = self.js("return JSON.parse(window.quindlePage.module.helpPages())")
         for item, title, lines in [("mnuWhatIs", "The Game", pages["whatIs"]),
                                    ("mnuHow", "How To Play Quindle", pages["how"]),
                                    ("mnuAbout", "About Quindle", None)]:
@@ -246,7 +246,7 @@ class Page(unittest.TestCase):
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(Keys.F5).key_up(
             Keys.CONTROL).perform()
         self.settle()
-        view = self.js("return window.quindlePage.module.view()")
+        view = self.js("return JSON.parse(window.quindlePage.module.view())")
         self.assertEqual(view["coins"][3]["top"], 3000)
         self.assertEqual(self.mismatch(), "")
 
@@ -289,7 +289,7 @@ class Offline(unittest.TestCase):
             driver.find_element("id", "cmdLeft").click()
             driver.find_element("id", "picCoin(1)").click()
             self.assertEqual(driver.execute_script(
-                "return window.quindlePage.module.view().coins[0].side"), "left")
+                "return JSON.parse(window.quindlePage.module.view()).coins[0].side"), "left")
         finally:
             driver.quit()
 
@@ -324,16 +324,27 @@ class ScreenWidths(unittest.TestCase):
         self.assertEqual((left, right - left), (16, 507))
 
 
-class LoadFailures(unittest.TestCase):
-    """A page that cannot start says so in plain words instead of staying blank."""
+class Browsers(unittest.TestCase):
+    """An older browser still plays; one that cannot start the game says so in plain words
+    instead of staying blank. Each browser is stood in for by changing what the page finds."""
 
     def setUp(self):
         self.site = page_driver.Site(SITE)
         self.driver = page_driver.browser()
+        self.browser = None
 
     def tearDown(self):
         self.driver.quit()
         self.site.stop()
+
+    def open_in(self, browser):
+        """Opens the game where the browser is as the given script leaves it."""
+        if self.browser:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": self.browser})
+        self.browser = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                                   {"source": browser})["identifier"]
+        self.driver.get(self.site.url)
 
     def status(self):
         return page_driver.wait_until(lambda: self.driver.execute_script(
@@ -341,9 +352,30 @@ class LoadFailures(unittest.TestCase):
             "return s.textContent.startsWith('Quindle could not start') && s.textContent"),
             what="the page to explain itself")
 
-    def test_a_missing_webassembly_file(self):
-        self.driver.get(self.site.url + "broken/")
-        self.assertIn("quindle.wasm) did not load", self.status())
+    def test_an_older_browser_still_plays(self):
+        # No hex decoder of its own, and no compiling a module this size on the main thread.
+        self.open_in("delete Uint8Array.fromHex;"
+                     "WebAssembly.Module = function () { throw new RangeError('too large'); };")
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "return !!window.quindlePage"), what="the game to start")
+        self.driver.find_element("id", "cmdLeft").click()
+        self.driver.find_element("id", "picCoin(5)").click()
+        self.assertEqual(self.driver.execute_script(
+            "return JSON.parse(window.quindlePage.module.view()).coins[4].side"), "left")
+        self.assertFalse(self.driver.find_element("id", "status").is_displayed())
+
+    def test_a_module_that_does_not_start(self):
+        for refusal in (
+                "WebAssembly.Module = function () { throw new WebAssembly.CompileError('bad'); };",
+                "WebAssembly.Module = function () { throw new RangeError('too large'); };"
+                "WebAssembly.instantiate = () => Promise.reject(new WebAssembly.LinkError('no'));"):
+            with self.subTest(refusal=refusal):
+                self.open_in(refusal)
+                self.assertIn("its WebAssembly module did not start", self.status())
+
+    def test_a_browser_without_webassembly(self):
+        self.open_in("delete window.WebAssembly;")
+        self.assertIn("cannot run WebAssembly", self.status())
 
     def test_a_page_opened_from_disk(self):
         self.driver.get("file://" + os.path.join(os.path.abspath(SITE), "index.html"))

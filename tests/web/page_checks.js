@@ -10,7 +10,7 @@
     const px = twips => `${twips / 15}px`;
 
     window.quindleMismatch = () => {
-        const view = window.quindlePage.module.view();
+        const view = JSON.parse(window.quindlePage.module.view());
         for (let i = 0; i < view.coins.length; ++i) {
             const coin = view.coins[i];
             const box = document.getElementById(`picCoin(${i + 1})`);

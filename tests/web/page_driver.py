@@ -28,26 +28,12 @@ def available():
 
 
 class _Handler(http.server.SimpleHTTPRequestHandler):
-    """The site as a static server gives it; under /broken/ the same site without its
-    WebAssembly file, to see what a player sees when it cannot be fetched."""
+    """The site as a static server gives it."""
 
     # Keeps connections open between requests and sends each response at once, as any real
     # web server does; Python's default waits on the network's delayed acknowledgements.
     protocol_version = "HTTP/1.1"
     disable_nagle_algorithm = True
-
-    BROKEN = "/broken/"
-
-    def translate_path(self, path):
-        if path.startswith(self.BROKEN):
-            path = path[len(self.BROKEN) - 1:]
-        return super().translate_path(path)
-
-    def do_GET(self):
-        if self.path.startswith(self.BROKEN) and self.path.endswith(".wasm"):
-            self.send_error(404)
-            return
-        super().do_GET()
 
     def log_message(self, *args):
         pass

@@ -308,7 +308,7 @@
     }
 
     function redraw() {
-        const view = game.view();
+        const view = JSON.parse(game.view());
         view.coins.forEach((coin, index) => {
             const {box, oval} = controls.coins[index];
             setStyle(box, 'left', px(coin.left));
@@ -340,7 +340,7 @@
     let pagesPrinted = false;
     function showHelp(id) {
         if (!pagesPrinted) {
-            const pages = game.helpPages();
+            const pages = JSON.parse(game.helpPages());
             document.getElementById('whatis-page').textContent = pages.whatIs.join('\n');
             document.getElementById('how-page').textContent = pages.how.join('\n');
             pagesPrinted = true;
@@ -502,7 +502,7 @@
     function start(module) {
         game = module;
         game.host = host;
-        const layout = game.layout();
+        const layout = JSON.parse(game.layout());
         controls = build(layout);
         menus = buildMenus(layout.captions);
         answerDialogs();
@@ -543,22 +543,49 @@
         }
     }
 
+    // The module's bytes ride inside the page, in hex: a first visit waits on no request for
+    // them, and they are at hand as soon as this script runs.
+    function moduleBytes() {
+        const hex = document.getElementById('module').textContent;
+        return Uint8Array.fromHex
+            ? Uint8Array.fromHex(hex) : Uint8Array.from(hex.match(/../g), pair => parseInt(pair, 16));
+    }
+
+    // Compiled and started on the spot, the module deals the first game before the first frame
+    // is drawn. A browser that refuses to compile a module this size on its main thread
+    // (Chromium before 115) compiles it in the background instead.
+    function startModule(imports, receive) {
+        try {
+            const bytes = moduleBytes();
+            let module;
+            try {
+                module = new WebAssembly.Module(bytes);
+            } catch (refused) {
+                if (!(refused instanceof RangeError)) {
+                    throw refused;
+                }
+                WebAssembly.instantiate(bytes, imports)
+                    .then(made => receive(made.instance, made.module), moduleBroken);
+                return {};
+            }
+            receive(new WebAssembly.Instance(module, imports), module);
+        } catch {
+            moduleBroken();
+        }
+        return {};
+    }
+
+    function moduleBroken() {
+        fail('its WebAssembly module did not start. Reload the page, or open the game in a '
+            + 'current browser.');
+    }
+
     if (typeof WebAssembly !== 'object') {
         fail('this browser cannot run WebAssembly. Please open the game in a current browser.');
     } else if (location.protocol === 'file:') {
         fail('a browser runs the game only from a web server, not from a file on disk. '
             + 'Run scripts/play web and open the address it prints.');
     } else {
-        const wasmMissing = () => fail('a file of the game (quindle.wasm) did not load. '
-            + 'Check the connection and reload the page.');
-        // The page began compiling the module before this script arrived.
-        const instantiateWasm = (imports, receive) => {
-            window.quindleWasm
-                .then(module => WebAssembly.instantiate(module, imports)
-                    .then(instance => receive(instance, module)))
-                .catch(wasmMissing);
-            return {};
-        };
-        createQuindle({instantiateWasm}).then(start, wasmMissing);
+        createQuindle({instantiateWasm: startModule}).then(start, moduleBroken);
     }
 })();

@@ -3,7 +3,7 @@
 'use strict';
 const CACHE = 'quindle-@QUINDLE_SITE_VERSION@-@QUINDLE_SITE_HASH@';
 const FILES = [
-    './', 'index.html', 'quindle.wasm',
+    './', 'index.html',
     'fonts/LiberationSans-Regular.woff2', 'fonts/LiberationSans-Bold.woff2',
     'manifest.webmanifest', 'quindle.svg', 'quindle-256.png',
 ];
