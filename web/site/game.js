@@ -551,27 +551,26 @@
             ? Uint8Array.fromHex(hex) : Uint8Array.from(hex.match(/../g), pair => parseInt(pair, 16));
     }
 
-    // Compiled and started on the spot, the module deals the first game before the first frame
-    // is drawn. A browser that refuses to compile a module this size on its main thread
-    // (Chromium before 115) compiles it in the background instead.
-    function startModule(imports, receive) {
+    // Compiled on the spot, the module starts in a microtask right after this script, once the
+    // module's own script has finished, and deals the first game before the first frame is
+    // drawn. A browser that refuses to compile a module this size on its main thread (Chromium
+    // before 115) compiles it in the background instead.
+    function compileModule(bytes, imports) {
+        let module;
         try {
-            const bytes = moduleBytes();
-            let module;
-            try {
-                module = new WebAssembly.Module(bytes);
-            } catch (refused) {
-                if (!(refused instanceof RangeError)) {
-                    throw refused;
-                }
-                WebAssembly.instantiate(bytes, imports)
-                    .then(made => receive(made.instance, made.module), moduleBroken);
-                return {};
-            }
-            receive(new WebAssembly.Instance(module, imports), module);
-        } catch {
-            moduleBroken();
+            module = new WebAssembly.Module(bytes);
+        } catch (refused) {
+            return refused instanceof RangeError
+                ? WebAssembly.instantiate(bytes, imports) : Promise.reject(refused);
         }
+        return {module, instance: new WebAssembly.Instance(module, imports)};
+    }
+
+    function startModule(imports, receive) {
+        Promise.resolve()
+            .then(() => compileModule(moduleBytes(), imports))
+            .then(made => receive(made.instance, made.module))
+            .catch(moduleBroken);
         return {};
     }
 
