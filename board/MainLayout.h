@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "Layout.h"
 
@@ -19,6 +20,15 @@ constexpr int LeftGroupLeft = 600;
 constexpr int OffGroupLeft = 1800;
 constexpr int RightGroupLeft = 3000;
 
+// The four paints of the colour buttons, red, yellow, green, blue from the left.
+inline constexpr std::array Paints{Colour::Red, Colour::Yellow, Colour::Green, Colour::Blue};
+
+// The small button of the nth paint in the group that starts at groupLeft.
+constexpr Rect GroupButtonRect(int groupLeft, std::size_t n) {
+    return {groupLeft + static_cast<int>(n) * GroupButtonStep, GroupButtonTop, GroupButtonWidth,
+            GroupButtonHeight};
+}
+
 constexpr Rect LeftButton{600, 1800, 975, 375};
 constexpr Rect OffButton{1800, 1800, 975, 375};
 constexpr Rect RightButton{3000, 1800, 975, 375};
@@ -31,6 +41,11 @@ constexpr int ColourButtonTop = 600;
 constexpr int ColourButtonWidth = 615;
 constexpr int ColourButtonHeight = 255;
 constexpr std::array<int, 4> ColourButtonLefts{5040, 5640, 6240, 6840};
+
+// The large button of the nth paint.
+constexpr Rect ColourButtonRect(std::size_t n) {
+    return {ColourButtonLefts[n], ColourButtonTop, ColourButtonWidth, ColourButtonHeight};
+}
 
 constexpr std::array<Rect, 3> WeighingLabels{
     Rect{4920, 1080, 1695, 255}, Rect{4920, 2280, 1935, 255}, Rect{4920, 3480, 1935, 255}};

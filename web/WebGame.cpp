@@ -88,9 +88,6 @@ void Panel(JsonText& json, const ResultsPanel& panel) {
     });
 }
 
-// The four paints of the colour buttons, red, yellow, green, blue from the left.
-constexpr std::array Paints{Colour::Red, Colour::Yellow, Colour::Green, Colour::Blue};
-
 const char* SideName(CoinSide side) {
     switch (side) {
         case CoinSide::Left:
@@ -224,12 +221,9 @@ void GroupButtons(JsonText& json) {
                                   std::pair{CoinSide::Off, layout::OffGroupLeft},
                                   std::pair{CoinSide::Right, layout::RightGroupLeft}}) {
             json.Array([&] {
-                for (std::size_t n = 0; n < Paints.size(); ++n) {
-                    NamedRect(json,
-                              {group.second + static_cast<int>(n) * layout::GroupButtonStep,
-                               layout::GroupButtonTop, layout::GroupButtonWidth,
-                               layout::GroupButtonHeight},
-                              spoken::GroupColourButtonName(group.first, Paints[n]));
+                for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
+                    NamedRect(json, layout::GroupButtonRect(group.second, n),
+                              spoken::GroupColourButtonName(group.first, layout::Paints[n]));
                 }
             });
         }
@@ -238,11 +232,9 @@ void GroupButtons(JsonText& json) {
 
 void ColourButtons(JsonText& json) {
     json.Array([&] {
-        for (std::size_t n = 0; n < Paints.size(); ++n) {
-            NamedRect(json,
-                      {layout::ColourButtonLefts[n], layout::ColourButtonTop,
-                       layout::ColourButtonWidth, layout::ColourButtonHeight},
-                      spoken::ColourButtonName(Paints[n]));
+        for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
+            NamedRect(json, layout::ColourButtonRect(n),
+                      spoken::ColourButtonName(layout::Paints[n]));
         }
     });
 }
@@ -250,7 +242,7 @@ void ColourButtons(JsonText& json) {
 // A paint's capitalised name is how control names and the board's enum spell it: "Red".
 void PaintList(JsonText& json) {
     json.Array([&] {
-        for (Colour paint : Paints) {
+        for (Colour paint : layout::Paints) {
             json.Object([&] {
                 FillFields(json, paint);
                 json.Field("capital", CapitalName(paint));

@@ -33,8 +33,6 @@ QLabel* Label(QWidget* parent, const QString& name, const char* caption, const l
     return Place(new QLabel(caption, parent), name, rect);
 }
 
-constexpr Colour Paints[] = {Colour::Red, Colour::Yellow, Colour::Green, Colour::Blue};
-
 }  // namespace
 
 void frmCoins::BuildControls() {
@@ -138,13 +136,12 @@ void frmCoins::BuildColourButtons() {
     };
     auto nextGroupButton = groupColourButtons.begin();
     for (const auto& group : groups) {
-        for (int n = 0; n < 4; ++n) {
-            const Colour paint = Paints[n];
+        for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
+            const Colour paint = layout::Paints[n];
             auto* button = Place(new ColourButton(paint, client),
                                  QStringLiteral("cmd%1%2").arg(
                                      group.Name, QString::fromStdString(CapitalName(paint))),
-                                 {group.Left + n * layout::GroupButtonStep, layout::GroupButtonTop,
-                                  layout::GroupButtonWidth, layout::GroupButtonHeight});
+                                 layout::GroupButtonRect(group.Left, n));
             button->setAccessibleName(
                 QString::fromStdString(spoken::GroupColourButtonName(group.Side, paint)));
             Forward(button, [side = group.Side, paint](CoinBoard& board) {
@@ -159,16 +156,16 @@ void frmCoins::BuildColourButtons() {
     lblColors->setWordWrap(true);
     const ClickAction paintActions[] = {ClickAction::Red, ClickAction::Yellow, ClickAction::Green,
                                         ClickAction::Blue};
-    for (int n = 0; n < 4; ++n) {
+    for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
+        const Colour paint = layout::Paints[n];
         auto* button =
-            Place(new ColourButton(Paints[n], client),
-                  QStringLiteral("cmd%1").arg(QString::fromStdString(CapitalName(Paints[n]))),
-                  {layout::ColourButtonLefts[static_cast<std::size_t>(n)], layout::ColourButtonTop,
-                   layout::ColourButtonWidth, layout::ColourButtonHeight});
-        button->setAccessibleName(QString::fromStdString(spoken::ColourButtonName(Paints[n])));
+            Place(new ColourButton(paint, client),
+                  QStringLiteral("cmd%1").arg(QString::fromStdString(CapitalName(paint))),
+                  layout::ColourButtonRect(n));
+        button->setAccessibleName(QString::fromStdString(spoken::ColourButtonName(paint)));
         Forward(button,
                 [action = paintActions[n]](CoinBoard& board) { board.ChooseAction(action); });
-        colourButtons[static_cast<std::size_t>(n)] = button;
+        colourButtons[n] = button;
     }
 }
 
