@@ -1,12 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 #include <QApplication>
 
 #include "TimeOfDaySource.h"
+#include "Version.h"
 #include "frmCoins.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quindle");
-    QApplication::setApplicationVersion(QUINDLE_VERSION);
+    QApplication::setApplicationVersion(quindle::version::Release);
 
     quindle::TimeOfDaySource random;
     quindle::frmCoins window(random);

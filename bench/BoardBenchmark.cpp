@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 // Throughput of the board's rules, so that the reliability suite's million operations stay
 // cheap.
 #include <benchmark/benchmark.h>

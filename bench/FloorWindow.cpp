@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 // The toolkit's floor for start-up: an empty fixed-size main window with a menu bar, shown at
 // once. The game cannot start faster than this.
 #include <QApplication>

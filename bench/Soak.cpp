@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 // An evening of play in a few seconds: whole games through the real main window, with the tilt
 // timer's ticks delivered at once, the help windows opened and closed from their frames, and
 // Play Again answered Yes, No and from its frame in turn. It fails when resident memory, live

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 // Measures the tilt animation in the real main window, on whatever platform Qt is given
 // (run under Xvfb for real X11 timing):
 //

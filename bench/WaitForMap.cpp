@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 // Starts a program and measures, from outside, the wall time until its top-level window with a
 // given title is mapped on the X display, and its peak resident memory.
 //

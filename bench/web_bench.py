@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quindle developers
+# SPDX-License-Identifier: MIT
 """Figures of the web edition, in Debian's headless Chromium:
     web_bench.py size SITE             what the whole site costs to transfer, gzip-compressed
     web_bench.py startup SITE [RUNS]   navigation to the first interactive frame, against a
@@ -15,10 +17,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import page_driver  # noqa: E402
 
 BLANK = """<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Floor</title>
-<link rel="preload" href="fonts/LiberationSans-Regular.woff2" as="font" type="font/woff2" crossorigin>
-<link rel="preload" href="fonts/LiberationSans-Bold.woff2" as="font" type="font/woff2" crossorigin>
-<style>@font-face{font-family:F;src:url(fonts/LiberationSans-Regular.woff2)}
-@font-face{font-family:F;font-weight:bold;src:url(fonts/LiberationSans-Bold.woff2)}
+<link rel="preload" href="fonts/QuindleSans-Regular.woff2" as="font" type="font/woff2" crossorigin>
+<link rel="preload" href="fonts/QuindleSans-Bold.woff2" as="font" type="font/woff2" crossorigin>
+<style>@font-face{font-family:F;src:url(fonts/QuindleSans-Regular.woff2)}
+@font-face{font-family:F;font-weight:bold;src:url(fonts/QuindleSans-Bold.woff2)}
 body{font:11px F}</style></head><body><p>Quindle <b>floor</b></p><script>
 document.fonts.ready.then(() => requestAnimationFrame(() => { window.interactive = performance.now(); }));
 </script></body></html>"""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quindle developers
+# SPDX-License-Identifier: MIT
 """The running game as assistive technology sees it, over AT-SPI: its controls by name, their
 press actions and where they stand on the screen."""
 import sys

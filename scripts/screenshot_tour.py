@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quindle developers
+# SPDX-License-Identifier: MIT
 """Plays a little of the running game as a player would, clicking each control where the game
 says it stands (over AT-SPI), and saves what the screen shows at each step."""
 import subprocess

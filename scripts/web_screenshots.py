@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quindle developers
+# SPDX-License-Identifier: MIT
 """Shoots the web edition as a player sees it: at device pixel ratio 1 and 2, and on a phone's
 screen, at the start, after a tipped weighing, and with the message of a guess open.
     web_screenshots.py SITE_FOLDER OUT_FOLDER"""

@@ -1,7 +1,10 @@
+# SPDX-FileCopyrightText: 2026 The Quindle developers
+# SPDX-License-Identifier: MIT
 # Writes the page from its template with the style sheet, the game's script and its WebAssembly
 # module (in hex) set inside it: a first visit then waits on no request for any of them, and the
 # game is dealt in the same task that runs the script.
-#   cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DMODULE=... -DCONTACT=... -DPAGE=...
+#   cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DMODULE=... -DCONTACT=... -DVERSION=...
+#         -DPAGE=...
 #         -P MakePage.cmake
 file(READ ${STYLE} QUINDLE_STYLE)
 file(READ ${SCRIPT} QUINDLE_SCRIPT)
@@ -15,4 +18,5 @@ foreach(breaker "</script" "<!--")
     endif()
 endforeach()
 set(QUINDLE_CONTACT ${CONTACT})
+set(QUINDLE_ABOUT_VERSION ${VERSION})
 configure_file(${TEMPLATE} ${PAGE} @ONLY)

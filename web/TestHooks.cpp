@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 // What only the browser tests may ask: the hidden state of the game (which coin is odd, and
 // whether the pans are moving), so a test can guess right or wrong on purpose and check the
 // page against the board. Linked into the test build of the page only.

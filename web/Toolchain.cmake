@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quindle developers
+# SPDX-License-Identifier: MIT
 # Debian's emscripten. Its compiler runs on node and loads Debian's node modules; its cache of
 # prebuilt system libraries is read-only, so the build reads it through a tree of links in
 # EM_CACHE (set by the web preset, inside the build tree) and writes nothing outside that.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 // The one board of the page and what the page may ask of it. Every operation is a plain export,
 // so that Asyncify can suspend it while a dialog is open and resume it after; what the page
 // draws and where comes through embind, as JSON texts.

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 #include "frmAbout.h"
 
 #include <QLabel>
 
 #include "Twips.h"
+#include "Version.h"
 
 namespace quindle {
 
@@ -17,7 +20,7 @@ void AddLabel(QWidget* parent, const char* name, const char* caption, const layo
 }  // namespace
 
 frmAbout::frmAbout(QWidget* parent) : HelpWindow(parent, "frmAbout", "About Quindle", 3210, 2040) {
-    AddLabel(this, "lblVersion", "Quindle v1.0", {360, 240, 1815, 255});
+    AddLabel(this, "lblVersion", version::AboutLine, {360, 240, 1815, 255});
     AddLabel(this, "lblAuthor", "Written by the Quindle team", {360, 480, 2055, 255});
     AddLabel(this, "lblEMail", "comments to: " QUINDLE_CONTACT, {360, 960, 2415, 255});
     AddOkButton(this, {960, 1320, 1215, 495});

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quindle developers
+# SPDX-License-Identifier: MIT
 """Reads the running game over AT-SPI as a screen reader would, and plays one move through it."""
 import os
 import sys

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 // Plays the same pseudo-random sequences of operations on the board and prints, for each, every
 // field of the state and the view where it ended. Built natively and as WebAssembly; the two
 // printouts must be identical to the byte.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 // The JSON texts the page parses: separators in nested objects and arrays, escapes, and places
 // in twips written to the last digit.
 #include "JsonText.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quindle developers
+# SPDX-License-Identifier: MIT
 """The web edition in a real browser: whole games by mouse and by keyboard, the dialogs, a monkey
 checking the drawn page against the board, and what a player sees when the game cannot load.
     browser_test.py SITE_FOLDER   (the test build of the site: build/web/site-test)"""
@@ -177,7 +179,7 @@ class Page(unittest.TestCase):
                 self.assertEqual(page.get_attribute("textContent"), "\n".join(lines))
             else:
                 lines = page.text.splitlines()
-                self.assertEqual(lines[:2], ["Quindle v1.0", "Written by the Quindle team"])
+                self.assertEqual(lines[:2], [os.environ["QUINDLE_ABOUT_VERSION"], "Written by the Quindle team"])
                 self.assertRegex(lines[2], r"^comments to: \S+@\S+$")
             dialog.find_element("css selector", ".ok").click()
             self.assertFalse(self.js("return !!document.querySelector('dialog[open]')"))

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 // Test-side helpers injected into the page: what of the drawn page disagrees with the board's
 // view, and a monkey that plays at random. The page's own code knows nothing of them.
 (() => {

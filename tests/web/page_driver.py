@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quindle developers
+# SPDX-License-Identifier: MIT
 """Serves a build of the site on a free local port and drives it in Debian's headless Chromium
 through Debian's chromedriver, so that no browser is ever downloaded. The browser tests, the web
 screenshots and the web benchmarks share it."""

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
@@ -5,6 +7,7 @@
 #include "GameFont.h"
 #include "MainLayout.h"
 #include "Twips.h"
+#include "Version.h"
 
 using namespace quindle;
 
@@ -33,7 +36,7 @@ void FontTest::LongestTextsFitTheirBoxes_data() {
     QTest::newRow("directions") << "Click on a coin to place it on the right side of the scale"
                                 << true << 4815;
     QTest::newRow("weighing label") << "Second Weighing" << false << 1935;
-    QTest::newRow("version") << "Quindle v1.0" << false << 1815;
+    QTest::newRow("version") << version::AboutLine << false << 1815;
     QTest::newRow("author") << "Written by the Quindle team" << false << 2055;
     QTest::newRow("contact") << "comments to: " QUINDLE_CONTACT << false << 2415;
     QTest::newRow("all off scale") << "All Off Scale" << false << 1215;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -6,6 +8,7 @@
 #include "GameWindow.h"
 #include "HelpTexts.h"
 #include "PrintedPage.h"
+#include "Version.h"
 
 using namespace quindle;
 using namespace quindle::testing;
@@ -145,7 +148,7 @@ void HelpWindowsTest::AboutNamesTheGameItsVersionAndWhoToWriteTo() {
         QTest::mouseClick(window->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     });
     game.window.findChild<QAction*>("mnuAbout")->trigger();
-    QCOMPARE(texts, QStringList({"Quindle v1.0", "Written by the Quindle team",
+    QCOMPARE(texts, QStringList({version::AboutLine, "Written by the Quindle team",
                                  "comments to: " QUINDLE_CONTACT, "About Quindle"}));
     QVERIFY(fits);
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
 // The page's front end, appended to the module's own script: it lays out the main window from
 // the board's layout, draws the board's view after every event and forwards every click, key and
 // timer tick to the board through one path. It owns no rule of play. The board's calls that show

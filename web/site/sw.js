@@ -1,10 +1,12 @@
-// Keeps the whole site, so the game plays offline after the first visit. A new version of the
-// site is a new cache; the old one is dropped once the new one is in place.
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+// Keeps the whole site, so the game plays offline after the first visit. Any change to the site's
+// content names a new cache; the old one is dropped once the new one is in place.
 'use strict';
-const CACHE = 'quindle-@QUINDLE_SITE_VERSION@-@QUINDLE_SITE_HASH@';
+const CACHE = 'quindle-@QUINDLE_SITE_HASH@';
 const FILES = [
     './', 'index.html',
-    'fonts/LiberationSans-Regular.woff2', 'fonts/LiberationSans-Bold.woff2',
+    'fonts/QuindleSans-Regular.woff2', 'fonts/QuindleSans-Bold.woff2',
     'manifest.webmanifest', 'quindle.svg', 'quindle-256.png',
 ];
 

@@ -1,0 +1,15 @@
+# SPDX-FileCopyrightText: 2026 The Quindle developers
+# SPDX-License-Identifier: MIT
+# Writes the service worker from its template, its offline cache named by a hash of the site's
+# other files: the name changes exactly when what it keeps does.
+#   cmake -DTEMPLATE=... -DSITE=... -DFILES=index.html|fonts/...|... -DWORKER=...
+#         -P MakeWorker.cmake
+string(REPLACE "|" ";" files "${FILES}")
+set(hashes "")
+foreach(file ${files})
+    file(SHA256 ${SITE}/${file} hash)
+    string(APPEND hashes "${hash}  ${file}\n")
+endforeach()
+string(SHA256 QUINDLE_SITE_HASH "${hashes}")
+string(SUBSTRING ${QUINDLE_SITE_HASH} 0 16 QUINDLE_SITE_HASH)
+configure_file(${TEMPLATE} ${WORKER} @ONLY)

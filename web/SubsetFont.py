@@ -1,0 +1,67 @@
+# SPDX-FileCopyrightText: 2026 The Quindle developers
+# SPDX-License-Identifier: MIT
+"""Cuts a Liberation Sans face down to the characters the page prints and renames it, as the SIL
+Open Font License asks of a modified version: "Liberation" is a Reserved Font Name, so the subset
+is "Quindle Sans". The copyright notice and the licence fields stay in the font.
+    SubsetFont.py SOURCE.ttf OUTPUT.woff2
+    SubsetFont.py --notice SOURCE.ttf OFL-1.1.txt OUTPUT.txt   (the licence to ship beside it)"""
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+FAMILY = "Quindle Sans"
+# ASCII, the close buttons' cross and the loading line's ellipsis.
+UNICODES = [*range(0x20, 0x7F), 0xD7, 0x2026]
+COPYRIGHT, FAMILY_ID, STYLE_ID, UNIQUE_ID, FULL_NAME_ID, VERSION_ID, POSTSCRIPT_ID = 0, 1, 2, 3, 4, 5, 6
+RESERVED = ("Liberation (Red Hat, Inc.); Arimo, Tinos and Cousine (Google Corporation). None of "
+            "them may name a modified version.")
+
+
+def rename(font):
+    names = font["name"]
+    style = names.getDebugName(STYLE_ID)
+    version = names.getDebugName(VERSION_ID)
+    full = FAMILY if style == "Regular" else f"{FAMILY} {style}"
+    postscript = FAMILY.replace(" ", "") + ("" if style == "Regular" else f"-{style}")
+    for name_id, text in [(FAMILY_ID, FAMILY), (FULL_NAME_ID, full),
+                          (UNIQUE_ID, f"{full}; {version}"), (POSTSCRIPT_ID, postscript)]:
+        names.setName(text, name_id, 3, 1, 0x409)
+
+
+def make_subset(source, output):
+    options = subset.Options()
+    options.name_IDs = ["*"]
+    options.layout_features = ["kern"]
+    # FontForge's time stamp, which says nothing to a browser.
+    options.drop_tables += ["FFTM"]
+    options.flavor = "woff2"
+    # The build keeps the face's own date, so that two builds give the same file.
+    font = TTFont(source, recalcTimestamp=False)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=UNICODES)
+    subsetter.subset(font)
+    rename(font)
+    font.flavor = "woff2"
+    font.save(output, reorderTables=True)
+
+
+def write_notice(source, licence, output):
+    copyright_lines = TTFont(source)["name"].getDebugName(COPYRIGHT).strip()
+    with open(licence, encoding="utf-8") as text:
+        licence_text = text.read()
+    with open(output, "w", encoding="utf-8") as notice:
+        notice.write(f"The fonts in this folder, {FAMILY} Regular and Bold, are modified versions "
+                     "of Liberation Sans:\ncut down to the characters the game prints and "
+                     "renamed.\n\n"
+                     f"{copyright_lines}\n\nReserved Font Names: {RESERVED}\n\n"
+                     "This Font Software is licensed under the SIL Open Font License, "
+                     "Version 1.1.\nThis license is copied below.\n\n"
+                     f"{licence_text}")
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "--notice":
+        write_notice(*sys.argv[2:5])
+    else:
+        make_subset(*sys.argv[1:3])
