@@ -3,8 +3,7 @@
 """Cuts a Liberation Sans face down to the characters the page prints and renames it, as the SIL
 Open Font License asks of a modified version: "Liberation" is a Reserved Font Name, so the subset
 is "Quindle Sans". The copyright notice and the licence fields stay in the font.
-    SubsetFont.py SOURCE.ttf OUTPUT.woff2
-    SubsetFont.py --notice SOURCE.ttf OFL-1.1.txt OUTPUT.txt   (the licence to ship beside it)"""
+    SubsetFont.py SOURCE.ttf OUTPUT.woff2"""
 import sys
 
 from fontTools import subset
@@ -13,9 +12,7 @@ from fontTools.ttLib import TTFont
 FAMILY = "Quindle Sans"
 # ASCII, the close buttons' cross and the loading line's ellipsis.
 UNICODES = [*range(0x20, 0x7F), 0xD7, 0x2026]
-COPYRIGHT, FAMILY_ID, STYLE_ID, UNIQUE_ID, FULL_NAME_ID, VERSION_ID, POSTSCRIPT_ID = 0, 1, 2, 3, 4, 5, 6
-RESERVED = ("Liberation (Red Hat, Inc.); Arimo, Tinos and Cousine (Google Corporation). None of "
-            "them may name a modified version.")
+FAMILY_ID, STYLE_ID, UNIQUE_ID, FULL_NAME_ID, VERSION_ID, POSTSCRIPT_ID = 1, 2, 3, 4, 5, 6
 
 
 def rename(font):
@@ -46,22 +43,5 @@ def make_subset(source, output):
     font.save(output, reorderTables=True)
 
 
-def write_notice(source, licence, output):
-    copyright_lines = TTFont(source)["name"].getDebugName(COPYRIGHT).strip()
-    with open(licence, encoding="utf-8") as text:
-        licence_text = text.read()
-    with open(output, "w", encoding="utf-8") as notice:
-        notice.write(f"The fonts in this folder, {FAMILY} Regular and Bold, are modified versions "
-                     "of Liberation Sans:\ncut down to the characters the game prints and "
-                     "renamed.\n\n"
-                     f"{copyright_lines}\n\nReserved Font Names: {RESERVED}\n\n"
-                     "This Font Software is licensed under the SIL Open Font License, "
-                     "Version 1.1.\nThis license is copied below.\n\n"
-                     f"{licence_text}")
-
-
 if __name__ == "__main__":
-    if sys.argv[1] == "--notice":
-        write_notice(*sys.argv[2:5])
-    else:
-        make_subset(*sys.argv[1:3])
+    make_subset(*sys.argv[1:3])
