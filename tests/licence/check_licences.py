@@ -15,6 +15,8 @@ from debian.copyright import Copyright
 
 SKIP = 77
 HEADER_LINES = 5
+# Written in two halves, so that REUSE does not take this file's pattern for its licence.
+LICENCE_TAG = re.compile("SPDX-License-" r"Identifier: (\S+)")
 # The licence texts themselves, which REUSE leaves out of its count.
 LICENCE_TEXTS = re.compile(r"^(LICENSE|LICENSES/.*)$")
 
@@ -49,7 +51,7 @@ def reuse_licence(tree, name, annotated):
     except UnicodeDecodeError:
         head = []
     for line in head:
-        found = re.search(r"SPDX-License-Identifier: (\S+)", line)
+        found = LICENCE_TAG.search(line)
         if found:
             return found.group(1)
     matches = [licence for pattern, licence in annotated if pattern.match(name)]
