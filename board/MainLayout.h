@@ -54,8 +54,12 @@ constexpr std::array<Rect, 3> WeighingLabels{
 constexpr std::array<Rect, 3> ResultsPanels{
     Rect{4920, 1320, 2655, 855}, Rect{4920, 2520, 2655, 855}, Rect{4920, 3720, 2655, 855}};
 // Results panels place text at character columns of this width: the average character width
-// of the font the layout was designed in, which keeps every result inside its panel.
+// of the font the layout was designed in. The game's font is wider, so a list of two-digit coins
+// can run into the next text or past the panel's edge: ResultsPanel::Room says how wide each text
+// may be drawn, and a front end condenses a text that would not fit by the least amount that fits.
 constexpr int ResultsColumnWidth = 75;
+// The panels' sunken frame, one pixel on each side; text is printed inside it.
+constexpr int ResultsFrameWidth = 15;
 
 // The window stands at (200, 200) on the screen with this outer size, frame and menu included.
 constexpr int WindowLeft = 200;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ResultsPanel.h"
 
+#include "MainLayout.h"
+
 namespace quindle {
 
 void ResultsPanel::ClearPanel() {
@@ -39,6 +41,16 @@ std::string ResultsPanel::LineText(std::size_t line) const {
         text += printed.Text;
     }
     return text;
+}
+
+int ResultsPanel::Room(std::size_t line, std::size_t text) const {
+    const PrintedLine& printed = lines_.at(line);
+    const auto left = [](const PrintedText& at) {
+        return (at.Column - 1) * layout::ResultsColumnWidth;
+    };
+    const int edge = layout::ResultsPanels[0].Width - 2 * layout::ResultsFrameWidth;
+    const int end = text + 1 < printed.size() ? left(printed[text + 1]) : edge;
+    return end - left(printed.at(text));
 }
 
 }  // namespace quindle

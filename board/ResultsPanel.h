@@ -38,6 +38,9 @@ class ResultsPanel {
 
     // A line as plain text, each printed text at its column, padded with spaces.
     std::string LineText(std::size_t line) const;
+    // How wide, in twips, a line's text may be drawn: up to the next text on its line, or else to
+    // the panel's inner edge.
+    int Room(std::size_t line, std::size_t text) const;
 
   private:
     void StartNewLine();

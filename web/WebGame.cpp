@@ -76,12 +76,14 @@ void Panel(JsonText& json, const ResultsPanel& panel) {
         Fill(json, panel.Background);
         json.Key("lines");
         json.Array([&] {
-            for (const PrintedLine& line : panel.Lines()) {
+            const std::vector<PrintedLine>& lines = panel.Lines();
+            for (std::size_t row = 0; row < lines.size(); ++row) {
                 json.Array([&] {
-                    for (const PrintedText& printed : line) {
+                    for (std::size_t at = 0; at < lines[row].size(); ++at) {
                         json.Object([&] {
-                            json.Field("column", printed.Column);
-                            json.Field("text", printed.Text);
+                            json.Field("column", lines[row][at].Column);
+                            json.Field("text", lines[row][at].Text);
+                            json.Field("room", panel.Room(row, at));
                         });
                     }
                 });

@@ -12,6 +12,25 @@
 
 namespace quindle {
 
+namespace {
+
+// A text wider than its room is narrowed to fit it exactly, so that every coin of a record stays
+// in sight; one that fits is drawn as it is.
+void DrawCondensed(QPainter& painter, QPoint at, const QString& text, double room) {
+    const int width = painter.fontMetrics().horizontalAdvance(text);
+    if (width <= room || room <= 0) {
+        painter.drawText(at, text);
+        return;
+    }
+    painter.save();
+    painter.translate(at);
+    painter.scale(room / width, 1.0);
+    painter.drawText(0, 0, text);
+    painter.restore();
+}
+
+}  // namespace
+
 ResultsPanelView::ResultsPanelView(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
@@ -37,11 +56,14 @@ void ResultsPanelView::paintEvent(QPaintEvent* event) {
         const QFontMetrics metrics = fontMetrics();
         const QPoint origin = contentsRect().topLeft();
         int baseline = origin.y() + metrics.ascent();
-        for (const PrintedLine& line : shown_.Lines()) {
-            for (const PrintedText& printed : line) {
+        const std::vector<PrintedLine>& lines = shown_.Lines();
+        for (std::size_t row = 0; row < lines.size(); ++row) {
+            for (std::size_t at = 0; at < lines[row].size(); ++at) {
+                const PrintedText& printed = lines[row][at];
                 const int x =
                     origin.x() + twips::ToPixels((printed.Column - 1) * layout::ResultsColumnWidth);
-                painter.drawText(x, baseline, QString::fromStdString(printed.Text));
+                DrawCondensed(painter, QPoint(x, baseline), QString::fromStdString(printed.Text),
+                              twips::ToPixelsF(shown_.Room(row, at)));
             }
             baseline += metrics.lineSpacing();
         }

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "BoardFixture.h"
 #include "BoardInvariants.h"
@@ -97,6 +101,43 @@ TEST_F(NewGameTest, StopsATiltSoTheOldWeighingIsNeverRecordedInTheNewGame) {
     EXPECT_TRUE(view().Results(0).Lines().empty());
     EXPECT_EQ(view().LeftPanTop, 4200);
     EXPECT_EQ(BrokenInvariant(board), "");
+}
+
+// Records what the board asks of it, and deals coin 1 light.
+class RecordingSource final : public RandomSource {
+  public:
+    void Randomize() override { asked += 'R'; }
+    double Next() override {
+        asked += 'N';
+        return 0.0;
+    }
+    std::string asked;
+};
+
+TEST(NewGameDeals, EachNewGameReseedsTheSourceBeforeDrawingFromIt) {
+    FakeHost host;
+    RecordingSource source;
+    CoinBoard board{host, source};
+    board.NewGame();
+    board.NewGame();
+    EXPECT_EQ(source.asked, "RNNRNN");
+}
+
+// The seed counts microseconds: two players who start a game in the same second must not get
+// the same series of puzzles.
+TEST(NewGameDeals, TwoTimeOfDaySourcesMadeMomentsApartDealDifferentSeries) {
+    const auto series = [] {
+        TimeOfDaySource source;
+        source.Randomize();
+        std::vector<double> values;
+        for (int n = 0; n < 8; ++n) {
+            values.push_back(source.Next());
+        }
+        return values;
+    };
+    const std::vector<double> first = series();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_NE(series(), first);
 }
 
 // Every coin can be the odd one and light and heavy come up alike, from the real source.

@@ -50,6 +50,21 @@ TEST(ResultsPanel, EmptyPrintLineAddsAnEmptyLineAndEachLineStartsAtColumnOne) {
     EXPECT_EQ(panel.Lines()[2], (PrintedLine{{1, "b"}}));
 }
 
+// The panels are 2655 twips wide inside a 15-twip frame on each side, and a column is 75 twips.
+TEST(ResultsPanel, EachTextMayReachTheNextTextOrElseThePanelsInnerEdge) {
+    ResultsPanel panel;
+    panel.PrintLine({" 1,  2,  3,  4", Tab{20}, " 5,  6,  7,  8"});
+    panel.PrintLine({Tab{20}, " 8,  9,  10,  11,  12"});
+    panel.PrintLine({" 1,  2,  10,  11,  12", Tab{20}, " 3,  4,  5,  6,  7"});
+    ASSERT_EQ(panel.Lines().size(), 4u);
+    EXPECT_EQ(panel.Room(0, 0), 1425);
+    EXPECT_EQ(panel.Room(0, 1), 1200);
+    EXPECT_EQ(panel.Room(1, 0), 1200);
+    // A balance whose left list passes column 20 puts the right list on a line of its own.
+    EXPECT_EQ(panel.Room(2, 0), 2625);
+    EXPECT_EQ(panel.Room(3, 0), 1200);
+}
+
 TEST(ResultsPanel, ClearPanelForgetsLinesAndPrintPosition) {
     ResultsPanel panel;
     panel.PrintLine({"old"});

@@ -36,6 +36,24 @@ TEST_F(TiltAndResultsTest, HeavierLeftPrintsTheRisenRightListAboveTheLeftList) {
     EXPECT_EQ(game().RightNow, "");
 }
 
+// The record ends what the player was doing: an action chosen while the pans moved goes with
+// its directions, so the next click on a coin does nothing unasked.
+TEST_F(TiltAndResultsTest, RecordingAResultClearsAnActionChosenMidTilt) {
+    Deal(3, true);
+    Lay({1, 2, 3, 4}, {5, 6, 7, 8});
+    board.Weigh();
+    ASSERT_TRUE(host.TimerOn);
+    board.ChooseAction(ClickAction::Red);
+    ASSERT_EQ(view().Directions, "Click on a coin to make it red");
+    RunTilt();
+    EXPECT_EQ(game().Action, ClickAction::None);
+    EXPECT_EQ(view().Directions, "");
+    const Colour before = view().Coin(9).Fill;
+    board.CoinClick(9);
+    EXPECT_EQ(view().Coin(9).Fill, before);
+    EXPECT_NE(before, Colour::Red);
+}
+
 TEST_F(TiltAndResultsTest, LighterLeftPrintsTheLeftListAboveTheRightList) {
     Deal(9, true);
     WeighAndSettle({1, 2}, {9, 10});

@@ -154,6 +154,29 @@ class Page(unittest.TestCase):
         self.assertTrue(self.shown("cmdWeigh"))
         self.assertEqual(self.state()["weighings"], 0)
 
+    def test_every_coin_of_the_widest_records_stays_inside_its_panel(self):
+        # Whatever the odd coin, the right list stands at column 20: above, below or beside the
+        # left one; the second weighing's left list pushes the right one onto a line of its own.
+        self.weigh_by_mouse([1, 2, 3, 4, 5], [8, 9, 10, 11, 12])
+        self.weigh_by_mouse([1, 2, 10, 11, 12], [5, 6, 7, 8, 9])
+        self.assertEqual(self.js("""
+            const faults = [];
+            for (const p of [0, 1]) {
+                const panel = document.getElementById(`picResults(${p})`);
+                const edge = panel.getBoundingClientRect().left + panel.clientLeft
+                    + panel.clientWidth;
+                panel.querySelectorAll('.line').forEach((line, row) => {
+                    const texts = [...line.children].map(text => text.getBoundingClientRect());
+                    texts.forEach((text, at) => {
+                        const end = at + 1 < texts.length ? texts[at + 1].left : edge;
+                        if (text.right > end + 0.01) {
+                            faults.push(`panel ${p}, line ${row}: ${text.right} past ${end}`);
+                        }
+                    });
+                });
+            }
+            return faults;"""), [])
+
     def test_play_again_closed_from_its_frame_leaves_the_game_guessing(self):
         self.three_weighings()
         self.guess(1)

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "GameWindow.h"
@@ -22,6 +23,8 @@ class HelpWindowsTest : public QObject {
     void EveryLineFitsItsPageAboveTheOkButton_data();
     void EveryLineFitsItsPageAboveTheOkButton();
     void AboutNamesTheGameItsVersionAndWhoToWriteTo();
+    void EnterPressesTheOkButton_data();
+    void EnterPressesTheOkButton();
 };
 
 namespace {
@@ -151,6 +154,33 @@ void HelpWindowsTest::AboutNamesTheGameItsVersionAndWhoToWriteTo() {
     QCOMPARE(texts, QStringList({version::AboutLine, "Written by the Quindle team",
                                  "comments to: " QUINDLE_CONTACT, "About Quindle"}));
     QVERIFY(fits);
+}
+
+void HelpWindowsTest::EnterPressesTheOkButton_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("The Game") << "mnuWhatIs";
+    QTest::newRow("How To Play") << "mnuHow";
+    QTest::newRow("About") << "mnuAbout";
+}
+
+// OK is each window's default button, so Enter closes the window wherever its focus stands.
+void HelpWindowsTest::EnterPressesTheOkButton() {
+    QFETCH(QString, item);
+    GameWindow game;
+    int clicks = -1;
+    bool hidden = false;
+    AnswerNextModal([&](QWidget* window) {
+        QSignalSpy clicked(window->findChild<QPushButton*>("cmdOK"), &QPushButton::clicked);
+        // Away from OK, which a focus of its own would make the default whatever it was set to.
+        window->setFocus();
+        QTest::keyClick(window, Qt::Key_Return);
+        hidden = QTest::qWaitFor([&] { return !window->isVisible(); }, 1000);
+        clicks = static_cast<int>(clicked.count());
+        window->close();
+    });
+    game.window.findChild<QAction*>(item)->trigger();
+    QVERIFY(hidden);
+    QCOMPARE(clicks, 1);
 }
 
 QTEST_MAIN(HelpWindowsTest)

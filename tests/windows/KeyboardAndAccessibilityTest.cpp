@@ -19,6 +19,9 @@ class KeyboardAndAccessibilityTest : public QObject {
     void TabFollowsReadingOrder();
     void ArrowKeysMoveAmongCoins();
     void FocusMarksACoinWithoutMovingItAndTheMouseGivesNone();
+    void EnterAndSpaceClickTheFocusedCoin_data();
+    void EnterAndSpaceClickTheFocusedCoin();
+    void OnlyALeftButtonReleasedOnTheCoinClicksIt();
     void AWholeGameIsPlayedWithTheKeyboardAlone();
     void ControlsTellAScreenReaderWhatTheyAre();
 };
@@ -101,6 +104,8 @@ void KeyboardAndAccessibilityTest::ArrowKeysMoveAmongCoins() {
         {Qt::Key_Right, "picCoin(2)"}, {Qt::Key_Left, "picCoin(1)"}, {Qt::Key_Left, "picCoin(12)"},
         {Qt::Key_Down, "picCoin(12)"}, {Qt::Key_Up, "picCoin(8)"},   {Qt::Key_Right, "picCoin(9)"},
         {Qt::Key_Up, "picCoin(5)"},    {Qt::Key_Up, "picCoin(1)"},   {Qt::Key_Up, "picCoin(1)"},
+        {Qt::Key_Down, "picCoin(5)"},  {Qt::Key_Down, "picCoin(9)"}, {Qt::Key_Right, "picCoin(10)"},
+        {Qt::Key_Up, "picCoin(6)"},
     };
     for (const auto& step : steps) {
         Press(step.Key);
@@ -121,6 +126,37 @@ void KeyboardAndAccessibilityTest::FocusMarksACoinWithoutMovingItAndTheMouseGive
     game.ClickCoin(6);
     QVERIFY(!coin->hasFocus());
     QCOMPARE(coin->grab().toImage(), unfocused);
+}
+
+void KeyboardAndAccessibilityTest::EnterAndSpaceClickTheFocusedCoin_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("Enter on the keypad") << Qt::Key_Enter;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+void KeyboardAndAccessibilityTest::EnterAndSpaceClickTheFocusedCoin() {
+    QFETCH(Qt::Key, key);
+    GameWindow game;
+    game.Click("cmdLeft");
+    game.Find("picCoin(7)")->setFocus(Qt::TabFocusReason);
+    Press(key);
+    QCOMPARE(game.Board().Game().Side(7), CoinSide::Left);
+}
+
+// A right-button click, or a press that the player drags off the coin before letting go, leaves
+// the coin where it is.
+void KeyboardAndAccessibilityTest::OnlyALeftButtonReleasedOnTheCoinClicksIt() {
+    GameWindow game;
+    game.Click("cmdLeft");
+    QWidget* coin = game.Find("picCoin(7)");
+    QTest::mouseClick(coin, Qt::RightButton);
+    QCOMPARE(game.Board().Game().Side(7), CoinSide::Off);
+    QTest::mousePress(coin, Qt::LeftButton, {}, coin->rect().center());
+    QTest::mouseRelease(coin, Qt::LeftButton, {}, coin->rect().bottomRight() + QPoint(20, 20));
+    QCOMPARE(game.Board().Game().Side(7), CoinSide::Off);
+    QTest::mouseClick(coin, Qt::LeftButton);
+    QCOMPARE(game.Board().Game().Side(7), CoinSide::Left);
 }
 
 void KeyboardAndAccessibilityTest::AWholeGameIsPlayedWithTheKeyboardAlone() {

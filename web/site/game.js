@@ -269,6 +269,13 @@
 
     // ----- Drawing the board's view --------------------------------------------------------
 
+    // A text wider than its room is narrowed to fit it exactly, so that every coin of a record
+    // stays in sight; the layout width is untouched by the window's own scaling.
+    function condense(span, room) {
+        const width = span.offsetWidth;
+        span.style.transform = width > room && room > 0 ? `scaleX(${room / width})` : '';
+    }
+
     // Only a panel whose print has changed is printed again: a tick must cost little.
     function drawPanel(panel, shown) {
         const printed = JSON.stringify(shown);
@@ -293,6 +300,9 @@
                 text += printed.text.trim() ? ` ${printed.text.trim()}` : '';
             }
             panel.append(drawn);
+            line.forEach((printed, at) => {
+                condense(drawn.children[at], printed.room / TWIPS_PER_PIXEL);
+            });
             spoken.push(text.trim());
         });
         panel.setAttribute('aria-description', spoken.join('\n').trim());
