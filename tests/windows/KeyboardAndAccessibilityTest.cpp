@@ -229,6 +229,14 @@ void KeyboardAndAccessibilityTest::ControlsTellAScreenReaderWhatTheyAre() {
     game.Click("cmdLeftGreen");
     QCOMPARE(AccessibleText(coin, QAccessible::Description),
              QString("green, on the left pan, level 2"));
+    QCOMPARE(AccessibleText(game.Find("picCoin(1)"), QAccessible::Description),
+             QString("yellow, on the right pan, level 1"));
+    QCOMPARE(AccessibleText(game.Find("picCoin(2)"), QAccessible::Description),
+             QString("yellow, on the right pan, level 2"));
+    QCOMPARE(AccessibleText(game.Find("cmdRightYellow"), QAccessible::Name),
+             QString("Colour the coins on the right pan yellow"));
+    QCOMPARE(AccessibleText(game.Find("picBaseLeft"), QAccessible::Name), QString("Left pan"));
+    QCOMPARE(AccessibleText(game.Find("picBaseRight"), QAccessible::Name), QString("Right pan"));
 
     QCOMPARE(AccessibleText(game.Find("cmdLeftRed"), QAccessible::Name),
              QString("Colour the coins on the left pan red"));
@@ -239,6 +247,8 @@ void KeyboardAndAccessibilityTest::ControlsTellAScreenReaderWhatTheyAre() {
 
     game.Click("cmdWeigh");
     QWidget* panel = game.Find("picResults(0)");
+    // The record just made takes the focus, so a screen reader reads it at once.
+    QTRY_VERIFY(panel->hasFocus());
     QCOMPARE(AccessibleText(panel, QAccessible::Name), QString("First Weighing"));
     QCOMPARE(AccessibleText(panel, QAccessible::Description),
              "3,  7" + QString(14, ' ') + "1,  2\n\n\nthe two sides balance");

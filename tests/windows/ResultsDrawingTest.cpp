@@ -17,6 +17,7 @@ class ResultsDrawingTest : public QObject {
   private slots:
     void EveryCoinOfTheWidestRecordsStaysInsideThePanel_data();
     void EveryCoinOfTheWidestRecordsStaysInsideThePanel();
+    void ARecordIsDrawnAtItsColumnsLineByLineOnCyan();
 };
 
 namespace {
@@ -86,6 +87,34 @@ void ResultsDrawingTest::EveryCoinOfTheWidestRecordsStaysInsideThePanel() {
     // the edge.
     QVERIFY2(ink.last() >= inkEndsFrom, qPrintable(QString::number(ink.last())));
     QVERIFY2(ink.last() < InnerEdge, qPrintable(QString::number(ink.last())));
+}
+
+// The first weighing, coins 1-4 against 5-8 with coin 1 heavy, as printed: the risen right list at
+// column 20, the left list below it at column 1, an empty line, then the verdict at column 1.
+void ResultsDrawingTest::ARecordIsDrawnAtItsColumnsLineByLineOnCyan() {
+    GameWindow game(1, true);
+    game.Lay({1, 2, 3, 4}, {5, 6, 7, 8});
+    game.Click("cmdWeigh");
+    QTRY_VERIFY(!game.Board().View().Results(0).Lines().empty());
+    auto* panel = game.Find<ResultsPanelView>("picResults(0)");
+    const QImage drawn = panel->grab().toImage();
+    const int lineHeight = panel->fontMetrics().lineSpacing();
+    // Where each line's ink starts and ends, within two pixels (a column is five): signed
+    // numbers start with a space three pixels wide.
+    const struct {
+        int First;
+        int Last;
+    } expected[] = {{100, 149}, {5, 54}, {-1, -1}, {1, 106}};
+    for (int row = 0; row < 4; ++row) {
+        const QList<int> ink = InkColumns(drawn, 1 + row * lineHeight, lineHeight);
+        const int first = ink.isEmpty() ? -1 : ink.first();
+        const int last = ink.isEmpty() ? -1 : ink.last();
+        QVERIFY2(qAbs(first - expected[row].First) <= 2 && qAbs(last - expected[row].Last) <= 2,
+                 qPrintable(QStringLiteral("line %1: ink from %2 to %3").arg(row).arg(first).arg(last)));
+    }
+    QCOMPARE(drawn.pixel(170, 40) & 0xFFFFFF, 0x00FFFFu);
+    const QImage unweighed = game.Find<ResultsPanelView>("picResults(1)")->grab().toImage();
+    QCOMPARE(QColor(unweighed.pixel(80, 30)), panel->palette().color(QPalette::Button));
 }
 
 QTEST_MAIN(ResultsDrawingTest)
