@@ -2,10 +2,14 @@
 # SPDX-License-Identifier: MIT
 """The running game as assistive technology sees it, over AT-SPI: its controls by name, their
 press actions and where they stand on the screen."""
+import os
 import sys
 import time
 
 import pyatspi
+
+# Qt reports places in its logical pixels; the screen's are larger by the scale factor.
+SCALE = float(os.environ.get("QT_SCALE_FACTOR") or 1)
 
 
 def walk(node):
@@ -42,7 +46,23 @@ def press(node):
     sys.exit(f"{node.name!r} cannot be pressed")
 
 
+def extents(node):
+    """Where a control stands, in screen pixels: x, y, width, height."""
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return tuple(round(value * SCALE) for value in (box.x, box.y, box.width, box.height))
+
+
 def centre(node):
     """The middle of a control, in screen pixels."""
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x + box.width // 2, box.y + box.height // 2
+    x, y, width, height = extents(node)
+    return x + width // 2, y + height // 2
+
+
+def wait_for(condition, what, seconds=5):
+    """Waits until condition() holds, or ends the run saying what never happened."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return
+        time.sleep(0.1)
+    sys.exit(f"{what} never happened")

@@ -1,13 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Quindle developers
 # SPDX-License-Identifier: MIT
 """Plays a little of the running game as a player would, clicking each control where the game
-says it stands (over AT-SPI), and saves what the screen shows at each step."""
+says it stands (over AT-SPI), and saves what the screen shows at each step. Each step is checked
+to have happened before its picture is taken."""
 import subprocess
 import sys
 import time
 
 import pyatspi
-from atspi_game import by_name, centre, find_game
+from atspi_game import by_name, centre, extents, find_game, wait_for, walk
 
 out = sys.argv[1]
 app = find_game()
@@ -33,10 +34,22 @@ def keys(*names, settle=0.3):
     time.sleep(settle)
 
 
+def described(name, words):
+    return lambda: any(node.name == name and words in (node.description or "")
+                       for node in walk(app))
+
+
+def window_open(title):
+    return lambda: any(app.getChildAtIndex(i) is not None and
+                       app.getChildAtIndex(i).name == title and
+                       app.getChildAtIndex(i).getState().contains(pyatspi.STATE_SHOWING)
+                       for i in range(app.childCount))
+
+
 def shot(name):
-    main = app.getChildAtIndex(0).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y, width, height = extents(app.getChildAtIndex(0))
     # The window and the margin to its left and above, where dialogs open too.
-    width, height = main.x + main.width + main.x, main.y + main.height + main.y
+    width, height = x + width + x, y + height + y
     subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+0+0",
                     f"{out}/{name}.png"], check=True)
 
@@ -52,14 +65,19 @@ for coin in (5, 6, 7, 8):
 click("Red: click coins to colour them red")
 for coin in (9, 10):
     click(f"Coin {coin}")
+wait_for(described("Coin 4", "on the left pan, level 4"), "coin 4 on the left pan")
+wait_for(described("Coin 10", "red, in the tray"), "coin 10 painted red")
 click("Weigh Coins")
-time.sleep(1)
+wait_for(described("First Weighing", "side"), "the first weighing's record")
+time.sleep(0.5)
 shot("tipped")
 
-for key, name in (("w", "whatis"), ("h", "how"), ("a", "about")):
+for key, name, title in (("w", "whatis", "The Game"), ("h", "how", "How To Play Quindle"),
+                         ("a", "about", "About Quindle")):
     focus_main_window()
     keys("alt+h")
     keys(key, settle=0.6)
+    wait_for(window_open(title), f"{title} opening")
     shot(name)
     keys("Return")
 
@@ -68,10 +86,13 @@ keys("alt+a")
 for weighing in range(3):
     keys("ctrl+F7", "alt+w", settle=0.8)
     keys("alt+s")
+wait_for(described("Third Weighing", "side"), "the third weighing's record")
 shot("guessing")
 click("Coin 12")
-time.sleep(0.5)
+wait_for(lambda: window_open("Coin 12")() or window_open("Better luck next time.")(),
+         "the verdict")
 shot("verdict")
 keys("Return", settle=0.6)
+wait_for(window_open("Play Again?"), "Play Again opening")
 shot("playagain")
 keys("alt+y")

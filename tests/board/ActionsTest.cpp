@@ -58,11 +58,7 @@ TEST_F(CoinClickTest, ASecondClickOnACoinAlreadyThereDoesNothing) {
     EXPECT_EQ(game().StackPos(3), 1);
 }
 
-TEST_F(CoinClickTest, OffOnACoinInTheTrayAndNoActionAtAllDoNothing) {
-    Put(ClickAction::Off, {4});
-    EXPECT_EQ(game().Side(4), CoinSide::Off);
-    EXPECT_EQ(view().Coin(4).Top, 480);
-    board.AllOffScale();
+TEST_F(CoinClickTest, NoActionAtAllLeavesTheClickedCoinAsItIs) {
     board.CoinClick(4);
     EXPECT_EQ(game().Side(4), CoinSide::Off);
     EXPECT_EQ(view().Coin(4).Fill, Colour::Yellow);

@@ -23,16 +23,16 @@ TEST_F(NewGameTest, StartUpRemembersTheLayoutAndDealsARestingBoard) {
     for (int n = 1; n <= PanCapacity; ++n) {
         EXPECT_EQ(game().StackTop(n), 4200 - 300 * n) << "level " << n;
     }
+    // The tray: three rows of four coins.
+    const int lefts[] = {960, 1680, 2400, 3120};
+    const int tops[] = {480, 840, 1200};
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-        const layout::Rect box = layout::CoinBox(i);
-        EXPECT_EQ(game().HomeLeft(i), box.Left);
-        EXPECT_EQ(game().HomeTop(i), box.Top);
+        EXPECT_EQ(game().HomeLeft(i), lefts[(i - 1) % 4]) << "coin " << i;
+        EXPECT_EQ(game().HomeTop(i), tops[(i - 1) / 4]) << "coin " << i;
         EXPECT_EQ(game().Side(i), CoinSide::Off);
         EXPECT_EQ(game().StackPos(i), 0);
         EXPECT_EQ(view().Coin(i).Fill, Colour::Yellow);
     }
-    EXPECT_EQ(game().HomeLeft(7), 2400);
-    EXPECT_EQ(game().HomeTop(7), 840);
     EXPECT_EQ(game().LeftCount, 0);
     EXPECT_EQ(game().RightCount, 0);
     EXPECT_EQ(view().LeftPanTop, 4200);

@@ -189,20 +189,32 @@ class Page(unittest.TestCase):
         self.assertEqual(self.dialog_title(self.open_dialog()), "Play Again?")
 
     def test_help_windows_and_about(self):
-        pages = self.js("return JSON.parse(window.quindlePage.module.helpPages())")
-        for item, title, lines in [("mnuWhatIs", "The Game", pages["whatIs"]),
-                                   ("mnuHow", "How To Play Quindle", pages["how"]),
-                                   ("mnuAbout", "About Quindle", None)]:
+        # Each page's length, and lines of it written out, spaces and all.
+        what_is = (12, {0: "Before you lie 12 coins, all of identical appearance and",
+                        4: "Your job is to, with the aid of a simple balancing scale, ",
+                        5: "discover which is the odd coin.  You don't need  to know",
+                        11: "elimination, you must determine which is the odd coin."})
+        how = (29, {0: "First, place the coins you wish to compare on the two sides",
+                    17: "     1 - Click the Left, Right, Off, or All Off button.",
+                    22: "         right.",
+                    28: "and Off buttons function similarly."})
+        for item, title, printed in [("mnuWhatIs", "The Game", what_is),
+                                     ("mnuHow", "How To Play Quindle", how),
+                                     ("mnuAbout", "About Quindle", None)]:
             self.click("frmHelp")
             self.click(item)
             dialog = self.open_dialog()
             self.assertEqual(self.dialog_title(dialog), title)
             page = dialog.find_element("css selector", ".page")
-            if lines is not None:
-                self.assertEqual(page.get_attribute("textContent"), "\n".join(lines))
+            if printed is not None:
+                lines = page.get_attribute("textContent").split("\n")
+                count, spot = printed
+                self.assertEqual(len(lines), count)
+                self.assertEqual({at: lines[at] for at in spot}, spot)
             else:
                 lines = page.text.splitlines()
-                self.assertEqual(lines[:2], [os.environ["QUINDLE_ABOUT_VERSION"], "Written by the Quindle team"])
+                self.assertEqual(lines[:2], [os.environ["QUINDLE_ABOUT_VERSION"],
+                                             "Written by the Quindle team"])
                 self.assertRegex(lines[2], r"^comments to: \S+@\S+$")
             dialog.find_element("css selector", ".ok").click()
             self.assertFalse(self.js("return !!document.querySelector('dialog[open]')"))

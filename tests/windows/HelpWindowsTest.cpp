@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include "GameWindow.h"
-#include "HelpTexts.h"
 #include "PrintedPage.h"
 #include "Version.h"
 
@@ -25,6 +24,8 @@ class HelpWindowsTest : public QObject {
     void AboutNamesTheGameItsVersionAndWhoToWriteTo();
     void EnterPressesTheOkButton_data();
     void EnterPressesTheOkButton();
+    void OkButtonsStandAtTheirPlaces_data();
+    void OkButtonsStandAtTheirPlaces();
 };
 
 namespace {
@@ -63,15 +64,63 @@ Opened OpenFromMenu(GameWindow& game, const char* item, bool closeFromFrame) {
 
 }  // namespace
 
+// The pages as the game prints them, spaces and all.
+const QStringList WhatIsPage{
+    "Before you lie 12 coins, all of identical appearance and",
+        "condition.  All but one weigh exactly the same and the odd",
+        "coin could weigh less OR more than the others.",
+        "",
+        "Your job is to, with the aid of a simple balancing scale, ",
+        "discover which is the odd coin.  You don't need  to know",
+        "whether it is heavier or lighter, nor the actual weight of",
+        "any of the coins.  Simply place some coins on the left side",
+        "of the scale and an equal number on the right and then",
+        "weigh them.  The results will lead you to rule some of the",
+        "coins out.  Through a series of weighings and by process of",
+        "elimination, you must determine which is the odd coin.",
+};
+
+const QStringList HowPage{
+    "First, place the coins you wish to compare on the two sides",
+        "of the scale, as explained below.  Next, click the Weigh",
+        "Coins button.  The results will appear on the right.  After",
+        "examining the results select a new set of coins to compare",
+        "and weigh them.  After the third weighing you will be",
+        "asked to guess which is the odd coin.",
+        "",
+        "Color coding the coins, as explained below, will help you",
+        "to keep track of the coins as you begin to rule some out.",
+        "",
+        "In each new game, a new coin is selected at random and it's",
+        "weight is assigned at random as well.  Regardless of which",
+        "coin is the odd one and whether it is lighter or heavier",
+        "than the others, it IS possible to discover the odd coin",
+        "after three weighings.  Good luck.",
+        "",
+        "To move coins to and from the scale:",
+        "     1 - Click the Left, Right, Off, or All Off button.",
+        "     2 - Click the coin(s) that you wish to move.",
+        "",
+        "To color code individual coins:",
+        "     1 - Click on any of the colored buttons on the upper.",
+        "         right.",
+        "     2 - Click on the coin(s) you wish to change to that color.",
+        "",
+        "You can color code all the coins on the left side of the",
+        "scale by clicking on the colored buttons that lie just",
+        "above the left button.  The colored buttons above the Right",
+        "and Off buttons function similarly.",
+};
+
 void HelpWindowsTest::PagesPrintTheirLinesOnce_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("What Is") << "mnuWhatIs"
-                             << "The Game" << QSize(312, 252) << WhatIsLines();
+                             << "The Game" << QSize(312, 252) << WhatIsPage;
     QTest::newRow("How") << "mnuHow"
-                         << "How To Play Quindle" << QSize(322, 436) << HowLines();
+                         << "How To Play Quindle" << QSize(322, 436) << HowPage;
 }
 
 // OK hides the window and keeps it, so the next showing neither reloads nor reprints it; a
@@ -181,6 +230,29 @@ void HelpWindowsTest::EnterPressesTheOkButton() {
     game.window.findChild<QAction*>(item)->trigger();
     QVERIFY(hidden);
     QCOMPARE(clicks, 1);
+}
+
+void HelpWindowsTest::OkButtonsStandAtTheirPlaces_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("The Game") << "mnuWhatIs" << QRect(112, 208, 81, 33);
+    QTest::newRow("How To Play, on its page") << "mnuHow" << QRect(112, 384, 73, 33);
+    QTest::newRow("About") << "mnuAbout" << QRect(64, 88, 81, 33);
+}
+
+// In logical pixels within the button's parent: the window, or How To Play's page.
+void HelpWindowsTest::OkButtonsStandAtTheirPlaces() {
+    QFETCH(QString, item);
+    QFETCH(QRect, pixels);
+    GameWindow game;
+    QRect place;
+    AnswerNextModal([&](QWidget* window) {
+        auto* ok = window->findChild<QPushButton*>("cmdOK");
+        place = ok->geometry();
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    game.window.findChild<QAction*>(item)->trigger();
+    QCOMPARE(place, pixels);
 }
 
 QTEST_MAIN(HelpWindowsTest)

@@ -48,7 +48,16 @@ void MainWindowLayoutTest::ControlsStandAtTheirPlaces_data() {
     row("picCoin(11)", 2400, 1200, 700, 250);
     row("picCoin(12)", 3120, 1200, 700, 250);
     row("cmdLeftRed", 600, 1560, 255, 195);
+    row("cmdLeftYellow", 840, 1560, 255, 195);
+    row("cmdLeftGreen", 1080, 1560, 255, 195);
+    row("cmdLeftBlue", 1320, 1560, 255, 195);
+    row("cmdOffRed", 1800, 1560, 255, 195);
+    row("cmdOffYellow", 2040, 1560, 255, 195);
     row("cmdOffGreen", 2280, 1560, 255, 195);
+    row("cmdOffBlue", 2520, 1560, 255, 195);
+    row("cmdRightRed", 3000, 1560, 255, 195);
+    row("cmdRightYellow", 3240, 1560, 255, 195);
+    row("cmdRightGreen", 3480, 1560, 255, 195);
     row("cmdRightBlue", 3720, 1560, 255, 195);
     row("cmdLeft", 600, 1800, 975, 375);
     row("cmdOff", 1800, 1800, 975, 375);
@@ -61,6 +70,8 @@ void MainWindowLayoutTest::ControlsStandAtTheirPlaces_data() {
     row("cmdGuess", 1680, 4080, 1215, 495);
     row("lblColors", 5160, 120, 2175, 375);
     row("cmdRed", 5040, 600, 615, 255);
+    row("cmdYellow", 5640, 600, 615, 255);
+    row("cmdGreen", 6240, 600, 615, 255);
     row("cmdBlue", 6840, 600, 615, 255);
     row("lblFirst", 4920, 1080, 1695, 255);
     row("picResults(0)", 4920, 1320, 2655, 855);

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <random>
+#include <vector>
 
 #include "GameWindow.h"
 #include "WindowMatchesBoard.h"
@@ -41,7 +42,9 @@ const char* const MenuItems[] = {"mnuNewGame", "mnuWhatIs", "mnuHow", "mnuAbout"
 
 class Monkey {
   public:
-    Monkey(GameWindow& game, unsigned seed) : game_(game), rng_(seed) {
+    // The watchdog answers at moments the machine's load decides, so it draws from a generator
+    // of its own: the events of a seed are the same on every run, however many windows opened.
+    Monkey(GameWindow& game, unsigned seed) : game_(game), rng_(seed), answers_(~seed) {
         watchdog_.setInterval(2);
         QObject::connect(&watchdog_, &QTimer::timeout, [this] { AnswerModal(); });
         watchdog_.start();
@@ -83,9 +86,20 @@ class Monkey {
             game_.window.findChild<QAction*>(item)->trigger();
             return item;
         }
-        // Short waits let clicks land between ticks; during a tilt a wait lasts a tick, so that
-        // tilts finish and games go on to the third weighing.
-        QTest::qWait(game_.Board().Game().TiltRunning ? 56 : 1 + Pick(10));
+        // Short waits let clicks land between ticks; during a tilt a wait lasts until the next
+        // tick, however late a loaded machine delivers it, so that tilts finish and games go on
+        // to the third weighing.
+        if (game_.Board().Game().TiltRunning) {
+            const float pan = game_.Board().View().LeftPanTop;
+            (void)QTest::qWaitFor(
+                [&] {
+                    return !game_.Board().Game().TiltRunning ||
+                           game_.Board().View().LeftPanTop != pan;
+                },
+                5000);
+        } else {
+            QTest::qWait(1 + Pick(10));
+        }
         return "wait";
     }
 
@@ -106,7 +120,7 @@ class Monkey {
         playAgain_ += modal->objectName() == "frmPlayAgain";
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             box->button(QMessageBox::Ok)->click();
-        } else if (Pick(3) == 0) {
+        } else if (std::uniform_int_distribution<int>(0, 2)(answers_) == 0) {
             modal->close();
         } else if (auto* yes = modal->findChild<QAbstractButton*>("cmdYes")) {
             yes->click();
@@ -117,6 +131,7 @@ class Monkey {
 
     GameWindow& game_;
     std::mt19937 rng_;
+    std::mt19937 answers_;
     QTimer watchdog_;
     int answered_ = 0;
     int playAgain_ = 0;
@@ -126,7 +141,12 @@ class Monkey {
 
 void MonkeyTest::AnyInputAtAnyMomentKeepsWindowAndBoardAgreed_data() {
     QTest::addColumn<unsigned>("seed");
-    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    // QUINDLE_MONKEY_SEED=N replays the one seed a failure named.
+    const QByteArray replay = qgetenv("QUINDLE_MONKEY_SEED");
+    const std::vector<unsigned> seeds =
+        replay.isEmpty() ? std::vector<unsigned>{1u, 2u, 3u, 4u}
+                         : std::vector<unsigned>{replay.toUInt()};
+    for (unsigned seed : seeds) {
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
     }
 }
@@ -138,7 +158,8 @@ void MonkeyTest::AnyInputAtAnyMomentKeepsWindowAndBoardAgreed() {
     for (int event = 0; event < EventsPerSeed; ++event) {
         const QString what = monkey.Act();
         const QString mismatch = WindowMismatch(game.window);
-        QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("seed %1, event %2 (%3): %4")
+        QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("seed %1 (QUINDLE_MONKEY_SEED=%1 "
+                                                              "replays it), event %2 (%3): %4")
                                                     .arg(seed)
                                                     .arg(event)
                                                     .arg(what, mismatch)));
@@ -148,9 +169,11 @@ void MonkeyTest::AnyInputAtAnyMomentKeepsWindowAndBoardAgreed() {
     playAgainAnswered_ += monkey.PlayAgainAnswered();
 }
 
-// Whole games, not only their openings, must have been played.
+// Whole games, not only their openings, must have been played, unless one seed was replayed.
 void MonkeyTest::cleanupTestCase() {
-    QVERIFY(playAgainAnswered_ >= 2);
+    if (qEnvironmentVariableIsEmpty("QUINDLE_MONKEY_SEED")) {
+        QVERIFY(playAgainAnswered_ >= 2);
+    }
 }
 
 QTEST_MAIN(MonkeyTest)
