@@ -143,9 +143,8 @@ void MonkeyTest::AnyInputAtAnyMomentKeepsWindowAndBoardAgreed_data() {
     QTest::addColumn<unsigned>("seed");
     // QUINDLE_MONKEY_SEED=N replays the one seed a failure named.
     const QByteArray replay = qgetenv("QUINDLE_MONKEY_SEED");
-    const std::vector<unsigned> seeds =
-        replay.isEmpty() ? std::vector<unsigned>{1u, 2u, 3u, 4u}
-                         : std::vector<unsigned>{replay.toUInt()};
+    const std::vector<unsigned> seeds = replay.isEmpty() ? std::vector<unsigned>{1u, 2u, 3u, 4u}
+                                                         : std::vector<unsigned>{replay.toUInt()};
     for (unsigned seed : seeds) {
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
     }
@@ -159,7 +158,7 @@ void MonkeyTest::AnyInputAtAnyMomentKeepsWindowAndBoardAgreed() {
         const QString what = monkey.Act();
         const QString mismatch = WindowMismatch(game.window);
         QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("seed %1 (QUINDLE_MONKEY_SEED=%1 "
-                                                              "replays it), event %2 (%3): %4")
+                                                               "replays it), event %2 (%3): %4")
                                                     .arg(seed)
                                                     .arg(event)
                                                     .arg(what, mismatch)));

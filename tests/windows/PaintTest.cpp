@@ -24,7 +24,8 @@ namespace {
 // What the screen shows of a widget: its window's backing store, which only a repaint changes.
 QImage OnScreen(QWidget* widget) {
     const QRect place(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-    return QGuiApplication::primaryScreen()->grabWindow(widget->window()->winId())
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(widget->window()->winId())
         .toImage()
         .copy(place);
 }
@@ -46,10 +47,14 @@ void PaintTest::APaintedCoinShowsExactlyItsNewPaint_data() {
     QTest::addColumn<QString>("then");
     QTest::addColumn<QRgb>("was");
     QTest::addColumn<QRgb>("is");
-    QTest::newRow("red") << "cmdBlue" << "cmdRed" << QRgb(0x0000FF) << QRgb(0xFF0000);
-    QTest::newRow("yellow") << "cmdRed" << "cmdYellow" << QRgb(0xFF0000) << QRgb(0xFFFF00);
-    QTest::newRow("green") << "cmdRed" << "cmdGreen" << QRgb(0xFF0000) << QRgb(0x00FF00);
-    QTest::newRow("blue") << "cmdGreen" << "cmdBlue" << QRgb(0x00FF00) << QRgb(0x0000FF);
+    QTest::newRow("red") << "cmdBlue"
+                         << "cmdRed" << QRgb(0x0000FF) << QRgb(0xFF0000);
+    QTest::newRow("yellow") << "cmdRed"
+                            << "cmdYellow" << QRgb(0xFF0000) << QRgb(0xFFFF00);
+    QTest::newRow("green") << "cmdRed"
+                           << "cmdGreen" << QRgb(0xFF0000) << QRgb(0x00FF00);
+    QTest::newRow("blue") << "cmdGreen"
+                          << "cmdBlue" << QRgb(0x00FF00) << QRgb(0x0000FF);
 }
 
 // Painted twice, the coin shows the second paint over its oval (some 260 pixels) and nothing of the

@@ -109,8 +109,9 @@ void ResultsDrawingTest::ARecordIsDrawnAtItsColumnsLineByLineOnCyan() {
         const QList<int> ink = InkColumns(drawn, 1 + row * lineHeight, lineHeight);
         const int first = ink.isEmpty() ? -1 : ink.first();
         const int last = ink.isEmpty() ? -1 : ink.last();
-        QVERIFY2(qAbs(first - expected[row].First) <= 2 && qAbs(last - expected[row].Last) <= 2,
-                 qPrintable(QStringLiteral("line %1: ink from %2 to %3").arg(row).arg(first).arg(last)));
+        QVERIFY2(
+            qAbs(first - expected[row].First) <= 2 && qAbs(last - expected[row].Last) <= 2,
+            qPrintable(QStringLiteral("line %1: ink from %2 to %3").arg(row).arg(first).arg(last)));
     }
     QCOMPARE(drawn.pixel(170, 40) & 0xFFFFFF, 0x00FFFFu);
     const QImage unweighed = game.Find<ResultsPanelView>("picResults(1)")->grab().toImage();

@@ -22,8 +22,8 @@ class WiringTest : public QObject {
 namespace {
 
 const char* Name(ClickAction action) {
-    static const char* const names[] = {"none",  "left", "right", "off",  "red",
-                                        "yellow", "green", "blue", "guess"};
+    static const char* const names[] = {"none",   "left",  "right", "off",  "red",
+                                        "yellow", "green", "blue",  "guess"};
     return names[static_cast<int>(action)];
 }
 
@@ -39,11 +39,12 @@ const char* Name(Colour colour) {
 
 // The action, the weighings made, and the place and paint of the three coins the setup used.
 QString Summary(const CoinBoard& board) {
-    QString summary = QStringLiteral("%1, %2 weighed").arg(Name(board.Game().Action))
-                          .arg(board.Game().Weighings);
+    QString summary =
+        QStringLiteral("%1, %2 weighed").arg(Name(board.Game().Action)).arg(board.Game().Weighings);
     for (CoinIndex i : {1, 3, 5}) {
-        summary += QStringLiteral("; %1 %2 %3").arg(i).arg(Name(board.Game().Side(i)),
-                                                       Name(board.View().Coin(i).Fill));
+        summary += QStringLiteral("; %1 %2 %3")
+                       .arg(i)
+                       .arg(Name(board.Game().Side(i)), Name(board.View().Coin(i).Fill));
     }
     return summary;
 }
@@ -83,21 +84,32 @@ void WiringTest::EachControlDoesItsOwnOperation() {
         {"cmdRed", "cmdBlue", "cmdOff", "red" + blue},
         {"cmdYellow", "cmdBlue", "cmdOff", "yellow" + blue},
         {"cmdGreen", "cmdBlue", "cmdOff", "green" + blue},
-        {"cmdBlue", "cmdGreen", "cmdOff", "blue, 0 weighed; 1 left green; 3 right green; 5 off green"},
+        {"cmdBlue", "cmdGreen", "cmdOff",
+         "blue, 0 weighed; 1 left green; 3 right green; 5 off green"},
         {"cmdReset", "cmdBlue", "cmdOff", "none, 0 weighed; 1 off blue; 3 off blue; 5 off blue"},
         {"cmdWeigh", "cmdBlue", "cmdOff", "none, 1 weighed; 1 left blue; 3 right blue; 5 off blue"},
         {"cmdLeftRed", "cmdBlue", "cmdOff", "off, 0 weighed; 1 left red; 3 right blue; 5 off blue"},
-        {"cmdLeftYellow", "cmdBlue", "cmdOff", "off, 0 weighed; 1 left yellow; 3 right blue; 5 off blue"},
-        {"cmdLeftGreen", "cmdBlue", "cmdOff", "off, 0 weighed; 1 left green; 3 right blue; 5 off blue"},
-        {"cmdLeftBlue", "cmdGreen", "cmdOff", "off, 0 weighed; 1 left blue; 3 right green; 5 off green"},
+        {"cmdLeftYellow", "cmdBlue", "cmdOff",
+         "off, 0 weighed; 1 left yellow; 3 right blue; 5 off blue"},
+        {"cmdLeftGreen", "cmdBlue", "cmdOff",
+         "off, 0 weighed; 1 left green; 3 right blue; 5 off blue"},
+        {"cmdLeftBlue", "cmdGreen", "cmdOff",
+         "off, 0 weighed; 1 left blue; 3 right green; 5 off green"},
         {"cmdOffRed", "cmdBlue", "cmdOff", "off, 0 weighed; 1 left blue; 3 right blue; 5 off red"},
-        {"cmdOffYellow", "cmdBlue", "cmdOff", "off, 0 weighed; 1 left blue; 3 right blue; 5 off yellow"},
-        {"cmdOffGreen", "cmdBlue", "cmdOff", "off, 0 weighed; 1 left blue; 3 right blue; 5 off green"},
-        {"cmdOffBlue", "cmdGreen", "cmdOff", "off, 0 weighed; 1 left green; 3 right green; 5 off blue"},
-        {"cmdRightRed", "cmdBlue", "cmdOff", "off, 0 weighed; 1 left blue; 3 right red; 5 off blue"},
-        {"cmdRightYellow", "cmdBlue", "cmdOff", "off, 0 weighed; 1 left blue; 3 right yellow; 5 off blue"},
-        {"cmdRightGreen", "cmdBlue", "cmdOff", "off, 0 weighed; 1 left blue; 3 right green; 5 off blue"},
-        {"cmdRightBlue", "cmdGreen", "cmdOff", "off, 0 weighed; 1 left green; 3 right blue; 5 off green"},
+        {"cmdOffYellow", "cmdBlue", "cmdOff",
+         "off, 0 weighed; 1 left blue; 3 right blue; 5 off yellow"},
+        {"cmdOffGreen", "cmdBlue", "cmdOff",
+         "off, 0 weighed; 1 left blue; 3 right blue; 5 off green"},
+        {"cmdOffBlue", "cmdGreen", "cmdOff",
+         "off, 0 weighed; 1 left green; 3 right green; 5 off blue"},
+        {"cmdRightRed", "cmdBlue", "cmdOff",
+         "off, 0 weighed; 1 left blue; 3 right red; 5 off blue"},
+        {"cmdRightYellow", "cmdBlue", "cmdOff",
+         "off, 0 weighed; 1 left blue; 3 right yellow; 5 off blue"},
+        {"cmdRightGreen", "cmdBlue", "cmdOff",
+         "off, 0 weighed; 1 left blue; 3 right green; 5 off blue"},
+        {"cmdRightBlue", "cmdGreen", "cmdOff",
+         "off, 0 weighed; 1 left green; 3 right blue; 5 off green"},
     };
     for (const auto& wire : wires) {
         GameWindow game;
