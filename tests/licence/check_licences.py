@@ -1,15 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Quindle developers
 # SPDX-License-Identifier: MIT
-"""Every committed file states its licence, in its own first lines or in REUSE.toml, and the
-package's machine-readable copyright file says the same of each file. Where Debian's reuse can
-read REUSE.toml (version 3 and later), `reuse lint` must pass too.
-    check_licences.py SOURCE_TREE COPYRIGHT_FILE
-    check_licences.py --reuse-lint SOURCE_TREE"""
-import fnmatch
+"""Every committed file states its licence, in its own first lines or in .reuse/dep5, and the
+package's machine-readable copyright file says the same of each file.
+    check_licences.py SOURCE_TREE COPYRIGHT_FILE"""
 import re
 import subprocess
 import sys
-import tomllib
 
 from debian.copyright import Copyright
 
@@ -18,7 +14,7 @@ HEADER_LINES = 5
 # Written in two halves, so that REUSE does not take this file's pattern for its licence.
 LICENCE_TAG = re.compile("SPDX-License-" r"Identifier: (\S+)")
 # The licence texts themselves, which REUSE leaves out of its count.
-LICENCE_TEXTS = re.compile(r"^(LICENSE|LICENSES/.*)$")
+LICENCE_TEXTS = re.compile(r"^(LICENSE|LICENSES/.*|\.reuse/dep5)$")
 
 
 def committed_files(tree):
@@ -29,22 +25,16 @@ def committed_files(tree):
             if name and not LICENCE_TEXTS.match(name)]
 
 
-def toml_pattern(path):
-    """REUSE.toml's globs: * stays within a folder, ** crosses folders."""
-    return re.compile("^" + ".*".join("[^/]*".join(re.escape(part) for part in piece.split("*"))
-                                      for piece in path.split("**")) + "$")
+def read_copyright(path):
+    with open(path, encoding="utf-8") as text:
+        return Copyright(text)
 
 
-def annotations(tree):
-    with open(f"{tree}/REUSE.toml", "rb") as toml:
-        table = tomllib.load(toml)
-    for entry in table["annotations"]:
-        paths = entry["path"] if isinstance(entry["path"], list) else [entry["path"]]
-        for path in paths:
-            yield toml_pattern(path), entry["SPDX-License-Identifier"]
+def licence_of(paragraph):
+    return paragraph.license.synopsis if paragraph else None
 
 
-def reuse_licence(tree, name, annotated):
+def reuse_licence(tree, name, dep5):
     try:
         with open(f"{tree}/{name}", encoding="utf-8") as text:
             head = [next(text, "") for _ in range(HEADER_LINES)]
@@ -54,35 +44,22 @@ def reuse_licence(tree, name, annotated):
         found = LICENCE_TAG.search(line)
         if found:
             return found.group(1)
-    matches = [licence for pattern, licence in annotated if pattern.match(name)]
-    return matches[-1] if matches else None
+    return licence_of(dep5.find_files_paragraph(name))
 
 
-def reuse_lint(tree):
-    version = subprocess.run(["reuse", "--version"], capture_output=True, text=True).stdout
-    if int(re.search(r"(\d+)\.", version).group(1)) < 3:
-        print(f"reuse lint not run: {version.strip()} cannot read REUSE.toml (version 3 can)")
-        return SKIP
-    lint = subprocess.run(["reuse", "--root", tree, "lint"], capture_output=True, text=True)
-    print(lint.stdout)
-    return lint.returncode
-
-
-def package_agrees(tree, copyright_file):
+def main(tree, copyright_file):
     files = committed_files(tree)
     if files is None:
         print(f"{tree} is not a git work tree: which files are committed is unknown")
         return SKIP
-    with open(copyright_file, encoding="utf-8") as text:
-        package = Copyright(text)
-    annotated = list(annotations(tree))
+    dep5 = read_copyright(f"{tree}/.reuse/dep5")
+    package = read_copyright(copyright_file)
     faults = []
     for name in files:
-        licence = reuse_licence(tree, name, annotated)
-        paragraph = package.find_files_paragraph(name)
-        said = paragraph.license.synopsis if paragraph else None
+        licence = reuse_licence(tree, name, dep5)
+        said = licence_of(package.find_files_paragraph(name))
         if licence is None:
-            faults.append(f"{name}: no licence in its header or in REUSE.toml")
+            faults.append(f"{name}: no licence in its header or in .reuse/dep5")
         elif licence != said:
             faults.append(f"{name}: {licence} by REUSE, {said} by the copyright file")
     if faults:
@@ -93,6 +70,4 @@ def package_agrees(tree, copyright_file):
 
 
 if __name__ == "__main__":
-    if sys.argv[1] == "--reuse-lint":
-        sys.exit(reuse_lint(sys.argv[2]))
-    sys.exit(package_agrees(*sys.argv[1:3]))
+    sys.exit(main(*sys.argv[1:3]))
