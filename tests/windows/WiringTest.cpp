@@ -32,11 +32,6 @@ const char* Name(CoinSide side) {
     return names[static_cast<int>(side)];
 }
 
-const char* Name(Colour colour) {
-    static const char* const names[] = {"red", "yellow", "green", "blue", "cyan", "face"};
-    return names[static_cast<int>(colour)];
-}
-
 // The action, the weighings made, and the place and paint of the three coins the setup used.
 QString Summary(const CoinBoard& board) {
     QString summary =
@@ -44,7 +39,8 @@ QString Summary(const CoinBoard& board) {
     for (CoinIndex i : {1, 3, 5}) {
         summary += QStringLiteral("; %1 %2 %3")
                        .arg(i)
-                       .arg(Name(board.Game().Side(i)), Name(board.View().Coin(i).Fill));
+                       .arg(Name(board.Game().Side(i)),
+                            QString::fromUtf8(ColourName(board.View().Coin(i).Fill)));
     }
     return summary;
 }
