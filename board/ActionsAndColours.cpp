@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
 #include "CoinBoard.h"
+#include "MainLayout.h"
 
 namespace quindle {
 
@@ -32,20 +33,10 @@ const char* DirectionsFor(ClickAction action) {
 
 // The paint of a colour action; only those four reach it.
 Colour PaintOf(ClickAction action) {
-    switch (action) {
-        case ClickAction::Red:
-            return Colour::Red;
-        case ClickAction::Green:
-            return Colour::Green;
-        case ClickAction::Blue:
-            return Colour::Blue;
-        case ClickAction::Yellow:
-        case ClickAction::None:
-        case ClickAction::Left:
-        case ClickAction::Right:
-        case ClickAction::Off:
-        case ClickAction::Guess:
-            break;
+    for (Colour paint : layout::Paints) {
+        if (PaintAction(paint) == action) {
+            return paint;
+        }
     }
     return Colour::Yellow;
 }
@@ -53,7 +44,7 @@ Colour PaintOf(ClickAction action) {
 }  // namespace
 
 void CoinBoard::ChooseAction(ClickAction action) {
-    if (action == ClickAction::Guess && !view_.GuessShown) {
+    if (!IsButtonAction(action) || (action == ClickAction::Guess && !view_.GuessShown)) {
         return;
     }
     AllNotBold();
@@ -79,17 +70,21 @@ void CoinBoard::ChooseAction(ClickAction action) {
     }
 }
 
-void CoinBoard::CoinClick(CoinIndex i) {
+void CoinBoard::CoinClick(int coin) {
+    if (!IsCoin(coin)) {
+        return;
+    }
+    const auto i = static_cast<CoinIndex>(coin);
     const CoinSide side = game_.Side(i);
     switch (game_.Action) {
         case ClickAction::Left:
             if (side != CoinSide::Left) {
-                TryPlaceLeft(i);
+                TryPlace(CoinSide::Left, i);
             }
             break;
         case ClickAction::Right:
             if (side != CoinSide::Right) {
-                TryPlaceRight(i);
+                TryPlace(CoinSide::Right, i);
             }
             break;
         case ClickAction::Off:
@@ -112,6 +107,9 @@ void CoinBoard::CoinClick(CoinIndex i) {
 }
 
 void CoinBoard::GroupColourClick(CoinSide side, Colour colour) {
+    if (!IsGroupSide(side) || !IsPaint(colour)) {
+        return;
+    }
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
         if (game_.Side(i) == side) {
             view_.Coin(i).Fill = colour;

@@ -6,6 +6,9 @@
 
 namespace quindle {
 
+// How the player closed the Play Again dialog. The page passes it across as this number.
+enum class PlayAgainAnswer { Closed = 0, Yes = 1, No = 2 };
+
 // What the board needs from the window it lives in. Each call that shows a window returns only
 // once that window has been closed, so a board procedure goes on after the player has answered.
 class BoardHost {

@@ -13,7 +13,8 @@ namespace quindle {
 
 // The state of a game. Integers are 16-bit as the game has always kept them.
 struct GameState {
-    CoinArray<std::int16_t> Weight;  // 1 genuine, 0 the light odd coin, 2 the heavy odd coin
+    CoinArray<std::int16_t>
+        Weight;  // GenuineWeight, or LightWeight or HeavyWeight for the odd coin
     CoinArray<CoinSide> Side;
     CoinArray<std::int16_t> StackPos;  // level in its pan's stack from 1 at the bottom; 0 off
     CoinArray<CoinMotion> Motion;
@@ -24,7 +25,7 @@ struct GameState {
     std::int16_t LeftCount = 0;
     std::int16_t RightCount = 0;
     ClickAction Action = ClickAction::None;
-    WeighResult Result = WeighResult::None;
+    WeighResult Result = WeighResult::NotWeighed;
     TiltDirection Tilt = TiltDirection::Up;
     std::int16_t TargetTop = 0;
     std::int16_t Weighings = 0;  // recorded so far; also the slot of the next one
@@ -33,20 +34,28 @@ struct GameState {
     std::string LeftNow;  // the lists of the weighing under way, until it is recorded
     std::string RightNow;
     bool TiltRunning = false;  // the board has asked its host for timer ticks
+
+    bool operator==(const GameState&) const = default;
 };
 
 struct CoinView {
     float Left = 0;
     float Top = 0;
     Colour Fill = Colour::Yellow;
+
+    bool operator==(const CoinView&) const = default;
 };
 
 struct ButtonView {
     std::string Caption;
     bool Bold = false;
+
+    bool operator==(const ButtonView&) const = default;
 };
 
-// Everything the main window draws, in twips.
+// Everything the main window draws, in twips. It is the shown half of the game's state, not a
+// picture of it: the rules read it as they read GameState (where the pans stand, a coin's paint,
+// which button below the scale is shown and so takes clicks), as the game has always done.
 struct BoardView {
     CoinArray<CoinView> Coin;
     float LeftPanTop = 0;
@@ -59,6 +68,8 @@ struct BoardView {
     ButtonView OffButton{"&Off"};
     std::string Directions;
     WeighingArray<ResultsPanel> Results;
+
+    bool operator==(const BoardView&) const = default;
 };
 
 }  // namespace quindle

@@ -25,6 +25,22 @@ enum class CoinSide { Unset, Off, Left, Right };
 // What a click on a coin does.
 enum class ClickAction { None, Left, Right, Off, Red, Yellow, Green, Blue, Guess };
 
+// What a front end may pass to the board is checked by the board itself: anything else it is
+// given, it refuses and stays as it was.
+constexpr bool IsCoin(int coin) {
+    return coin >= FirstCoin && coin <= LastCoin;
+}
+
+// The eight buttons that choose what a coin click does; None is no button's.
+constexpr bool IsButtonAction(ClickAction action) {
+    return action >= ClickAction::Left && action <= ClickAction::Guess;
+}
+
+// A side a group of colour buttons paints; Unset is no group's.
+constexpr bool IsGroupSide(CoinSide side) {
+    return side == CoinSide::Off || side == CoinSide::Left || side == CoinSide::Right;
+}
+
 // How a coin moves while the pans tip.
 enum class CoinMotion { None, Up, Down };
 
@@ -34,13 +50,22 @@ enum class TiltDirection { Up, Down };
 // How often the window's timer calls TiltStep while the pans move.
 constexpr std::chrono::milliseconds TiltTickInterval{56};
 
-// The weighing under way: Heavier and Lighter describe the left side; None is a balance or
-// no weighing yet.
-enum class WeighResult { None, Heavier, Lighter };
+// The weighing under way: Heavier and Lighter describe the left side.
+enum class WeighResult { NotWeighed, Balance, Heavier, Lighter };
+
+// What a coin weighs: every coin is genuine but the odd one, which is light or heavy by one unit.
+constexpr std::int16_t LightWeight = 0;
+constexpr std::int16_t GenuineWeight = 1;
+constexpr std::int16_t HeavyWeight = 2;
 
 // Colours the board asks for. ButtonFace is the platform's system colour, resolved by the
 // window; the others are fixed.
 enum class Colour { Red, Yellow, Green, Blue, Cyan, ButtonFace };
+
+// The four paints a player colours coins with.
+constexpr bool IsPaint(Colour colour) {
+    return colour >= Colour::Red && colour <= Colour::Blue;
+}
 
 // 0xRRGGBB of a fixed colour; ButtonFace has none and gives 0.
 constexpr std::uint32_t FixedRgb(Colour colour) {
@@ -78,6 +103,43 @@ constexpr std::string_view ColourName(Colour colour) {
             break;
     }
     return "button face";
+}
+
+// The action of the colour button of a paint; no other colour has one.
+constexpr ClickAction PaintAction(Colour paint) {
+    switch (paint) {
+        case Colour::Red:
+            return ClickAction::Red;
+        case Colour::Yellow:
+            return ClickAction::Yellow;
+        case Colour::Green:
+            return ClickAction::Green;
+        case Colour::Blue:
+            return ClickAction::Blue;
+        case Colour::Cyan:
+        case Colour::ButtonFace:
+            break;
+    }
+    return ClickAction::None;
+}
+
+// A coin's number is etched: this grey over a white shadow, in every theme, as the coins keep
+// their colours in every theme.
+constexpr std::uint32_t CoinNumberRgb = 0x606060;
+constexpr std::uint32_t CoinNumberShadowRgb = 0xFFFFFF;
+
+// The side as the game's rules name it: "left", "right" or "off"; Unset too is not on a pan.
+constexpr std::string_view SideName(CoinSide side) {
+    switch (side) {
+        case CoinSide::Left:
+            return "left";
+        case CoinSide::Right:
+            return "right";
+        case CoinSide::Off:
+        case CoinSide::Unset:
+            break;
+    }
+    return "off";
 }
 
 // "Red" for Colour::Red: as the paint appears in control names and at the start of a sentence.

@@ -4,8 +4,10 @@
 
 #include <array>
 
-// The captions of the main window's fixed controls and of its menus, "&" before each mnemonic
-// letter: the window and the page show the same. Left, Off and Right take theirs from the view.
+#include "Version.h"
+
+// The words on the game's windows, "&" before each mnemonic letter: the desktop and the page show
+// the same. Left, Off and Right take theirs from the view; the menus' are in Menus.h.
 namespace quindle::captions {
 
 constexpr const char* AllOffScale = "&All Off Scale";
@@ -16,12 +18,16 @@ constexpr const char* ColoursLabel = "Use these buttons to color individual coin
 constexpr std::array<const char*, 3> Weighings{"First Weighing", "Second Weighing",
                                                "Third Weighing"};
 
-constexpr const char* HelpMenu = "&Help";
-constexpr const char* WhatIsItem = "&What Is Quindle?";
-constexpr const char* HowItem = "&How to play";
-constexpr const char* AboutItem = "&About Quindle";
-constexpr const char* GameMenu = "Ga&me";
-constexpr const char* NewGameItem = "&New Game";
-constexpr const char* QuitItem = "&Quit";
+constexpr const char* PlayAgainTitle = "Play Again?";
+constexpr const char* Yes = "&Yes";
+constexpr const char* No = "&No";
+
+constexpr const char* WhatIsTitle = "The Game";
+constexpr const char* HowTitle = "How To Play Quindle";
+constexpr const char* AboutTitle = "About Quindle";
+constexpr const char* Ok = "OK";
+// The About box's lines, top to bottom.
+constexpr std::array<const char*, 3> AboutLines{version::AboutLine, "Written by the Quindle team",
+                                                version::ContactLine};
 
 }  // namespace quindle::captions

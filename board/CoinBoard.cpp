@@ -24,9 +24,8 @@ void CoinBoard::CaptureLayout() {
         game_.HomeTop(i) = RoundToTwips(view_.Coin(i).Top);
     }
     game_.BaseTop = RoundToTwips(view_.LeftPanTop);
-    const double levelStep = layout::LevelFactor * layout::CoinBox(1).Height;
     for (int n = 1; n <= PanCapacity; ++n) {
-        game_.StackTop(n) = RoundToTwips(game_.BaseTop - n * levelStep);
+        game_.StackTop(n) = RoundToTwips(game_.BaseTop - n * layout::LevelStep);
     }
 }
 
@@ -35,7 +34,7 @@ void CoinBoard::NewGame() {
     StopTilt();
     ClearDirections();
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-        game_.Weight(i) = 1;
+        game_.Weight(i) = GenuineWeight;
         view_.Coin(i).Fill = Colour::Yellow;
     }
     TakeAllOff();
@@ -67,7 +66,7 @@ void CoinBoard::DealOddCoin() {
     random_.Randomize();
     const auto odd = static_cast<CoinIndex>(random_.Next() * CoinCount + 1);
     const bool heavy = random_.Next() >= 0.5;
-    game_.Weight(odd) = heavy ? 2 : 0;
+    game_.Weight(odd) = heavy ? HeavyWeight : LightWeight;
 }
 
 void CoinBoard::ClearDirections() {

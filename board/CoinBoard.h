@@ -25,8 +25,8 @@ class CoinBoard {
     // The buttons below the scale share one place and only the one shown there takes clicks;
     // the operations of the others do nothing.
 
-    // A click anywhere on a coin's box.
-    void CoinClick(CoinIndex i);
+    // A click anywhere on a coin's box. Any number may come in; only 1 to 12 is a coin.
+    void CoinClick(int coin);
     // The Left, Right, Off, four colour and Guess buttons: what the next coin clicks do.
     void ChooseAction(ClickAction action);
     // The twelve small buttons that paint every coin on one side at once.
@@ -41,6 +41,7 @@ class CoinBoard {
     void StandardSecondWeighingOne();
     void StandardSecondWeighingTwo();
 
+    // The game's state in two halves: what the window never shows, and what it draws.
     const GameState& Game() const { return game_; }
     const BoardView& View() const { return view_; }
 
@@ -51,12 +52,7 @@ class CoinBoard {
     void AllNotBold();
     void DealOddCoin();
 
-    void TryPlaceLeft(CoinIndex i);
-    void TryPlaceRight(CoinIndex i);
-    void PlaceLeft(CoinIndex i);
-    void PlaceRight(CoinIndex i);
-    void CloseUpLeft(CoinIndex i);
-    void CloseUpRight(CoinIndex i);
+    // The two pans mirror each other, so each step of placing takes the pan it works on.
     void TryPlace(CoinSide pan, CoinIndex i);
     void Place(CoinSide pan, CoinIndex i);
     void CloseUp(CoinSide pan, CoinIndex i);
@@ -68,9 +64,7 @@ class CoinBoard {
     float& TopOf(CoinSide pan);
 
     void CompareSides(std::int16_t leftSum, std::int16_t rightSum);
-    void TipLeftUp();
-    void TipLeftDown();
-    void StartTilt(TiltDirection tilt);
+    void TipLeft(TiltDirection tilt);
     void UnevenHint(std::int16_t leftCount, std::int16_t rightCount);
     void SixEachHint();
 

@@ -22,10 +22,10 @@ void CoinBoard::LayOutWeighing(std::initializer_list<CoinIndex> left,
                                std::initializer_list<CoinIndex> right) {
     TakeAllOff();
     for (CoinIndex i : left) {
-        TryPlaceLeft(i);
+        TryPlace(CoinSide::Left, i);
     }
     for (CoinIndex i : right) {
-        TryPlaceRight(i);
+        TryPlace(CoinSide::Right, i);
     }
 }
 

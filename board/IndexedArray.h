@@ -18,6 +18,8 @@ class IndexedArray {
         return items_.at(static_cast<std::size_t>(index - First));
     }
 
+    bool operator==(const IndexedArray&) const = default;
+
   private:
     std::array<T, Last - First + 1> items_{};
 };

@@ -39,7 +39,7 @@ constexpr Rect CoinNumber(CoinIndex coin) {
 constexpr Rect LeftPan{600, 4200, 975, 135};
 constexpr Rect RightPan{3000, 4200, 975, 135};
 
-// A stacked coin stands this many box heights above the one below it.
-constexpr double LevelFactor = 1.2;
+// A stacked coin stands 1.2 box heights above the one below it: 300 twips.
+constexpr double LevelStep = 1.2 * CoinBoxHeight;
 
 }  // namespace quindle::layout

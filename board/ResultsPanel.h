@@ -42,6 +42,8 @@ class ResultsPanel {
     // the panel's inner edge.
     int Room(std::size_t line, std::size_t text) const;
 
+    bool operator==(const ResultsPanel&) const = default;
+
   private:
     void StartNewLine();
 

@@ -22,10 +22,6 @@ float PanColumn(CoinSide pan, CoinIndex i) {
     return RoundToTwips(rect.Left + rect.Width / 2.0 - layout::CoinOval(i).Width / 2.0);
 }
 
-double LevelStep() {
-    return layout::LevelFactor * layout::CoinBoxHeight;
-}
-
 }  // namespace
 
 std::int16_t& CoinBoard::CountOf(CoinSide pan) {
@@ -36,47 +32,24 @@ float& CoinBoard::TopOf(CoinSide pan) {
     return pan == CoinSide::Left ? view_.LeftPanTop : view_.RightPanTop;
 }
 
-void CoinBoard::TryPlaceLeft(CoinIndex i) {
-    TryPlace(CoinSide::Left, i);
-}
-void CoinBoard::TryPlaceRight(CoinIndex i) {
-    TryPlace(CoinSide::Right, i);
-}
-void CoinBoard::PlaceLeft(CoinIndex i) {
-    Place(CoinSide::Left, i);
-}
-void CoinBoard::PlaceRight(CoinIndex i) {
-    Place(CoinSide::Right, i);
-}
-void CoinBoard::CloseUpLeft(CoinIndex i) {
-    CloseUp(CoinSide::Left, i);
-}
-void CoinBoard::CloseUpRight(CoinIndex i) {
-    CloseUp(CoinSide::Right, i);
-}
-
 void CoinBoard::TryPlace(CoinSide pan, CoinIndex i) {
     if (CountOf(pan) >= PanCapacity) {
         host_.ShowMessage("No more than 6 on a side please", "Sorry");
         return;
     }
-    if (pan == CoinSide::Left) {
-        PlaceLeft(i);
-    } else {
-        PlaceRight(i);
-    }
+    Place(pan, i);
 }
 
 // The pan's current Top counts, so a coin put on a tipped pan sits on the tipped pan.
 void CoinBoard::Place(CoinSide pan, CoinIndex i) {
     std::int16_t& count = CountOf(pan);
     CoinView& coin = view_.Coin(i);
-    coin.Top = static_cast<float>(TopOf(pan) - LevelStep() * (count + 1));
+    coin.Top = static_cast<float>(TopOf(pan) - layout::LevelStep * (count + 1));
     ++count;
     coin.Left = PanColumn(pan, i);
     const CoinSide from = OtherPan(pan);
     if (game_.Side(i) == from) {
-        from == CoinSide::Left ? CloseUpLeft(i) : CloseUpRight(i);
+        CloseUp(from, i);
     }
     game_.Side(i) = pan;
     game_.StackPos(i) = count;
@@ -89,7 +62,7 @@ void CoinBoard::CloseUp(CoinSide pan, CoinIndex i) {
     if (leaving < count) {
         for (CoinIndex j = FirstCoin; j <= LastCoin; ++j) {
             if (game_.Side(j) == pan && game_.StackPos(j) > leaving) {
-                view_.Coin(j).Top = static_cast<float>(view_.Coin(j).Top + LevelStep());
+                view_.Coin(j).Top = static_cast<float>(view_.Coin(j).Top + layout::LevelStep);
                 --game_.StackPos(j);
             }
         }
@@ -106,10 +79,8 @@ void CoinBoard::SendHome(CoinIndex i) {
 }
 
 void CoinBoard::RemoveFromScale(CoinIndex i) {
-    if (game_.Side(i) == CoinSide::Right) {
-        CloseUpRight(i);
-    } else if (game_.Side(i) == CoinSide::Left) {
-        CloseUpLeft(i);
+    if (game_.Side(i) == CoinSide::Left || game_.Side(i) == CoinSide::Right) {
+        CloseUp(game_.Side(i), i);
     }
     SendHome(i);
 }
@@ -137,7 +108,7 @@ void CoinBoard::LevelScale() {
             view_.Coin(i).Top = game_.StackTop(level);
         }
     }
-    game_.Result = WeighResult::None;
+    game_.Result = WeighResult::NotWeighed;
     view_.ResetScaleShown = false;
     // After the third weighing there is no panel left for another.
     view_.WeighShown = game_.Weighings < WeighingsPerGame;

@@ -54,7 +54,9 @@ void CoinBoard::RecordResult() {
             panel.PrintLine();
             panel.PrintLine({Tab{13}, "the right side is heavier"});
             break;
-        case WeighResult::None:
+        // Weigh decides the result before any record; NotWeighed never reaches here.
+        case WeighResult::Balance:
+        case WeighResult::NotWeighed:
             panel.PrintLine({left, Tab{20}, right});
             panel.PrintLine();
             panel.PrintLine();

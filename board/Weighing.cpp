@@ -28,7 +28,7 @@ void CoinBoard::Weigh() {
     }
     AllNotBold();
     ClearDirections();
-    game_.Result = WeighResult::None;
+    game_.Result = WeighResult::NotWeighed;
     const std::int16_t k = game_.Weighings;
     std::string& leftList = game_.LeftList(k);
     std::string& rightList = game_.RightList(k);
@@ -88,26 +88,19 @@ void CoinBoard::SixEachHint() {
 void CoinBoard::CompareSides(std::int16_t leftSum, std::int16_t rightSum) {
     if (leftSum > rightSum) {
         game_.Result = WeighResult::Heavier;
-        TipLeftDown();
+        TipLeft(TiltDirection::Down);
     } else if (leftSum < rightSum) {
         game_.Result = WeighResult::Lighter;
-        TipLeftUp();
+        TipLeft(TiltDirection::Up);
     } else {
+        game_.Result = WeighResult::Balance;
         ClearMotions();
         RecordResult();
     }
 }
 
-void CoinBoard::TipLeftUp() {
-    StartTilt(TiltDirection::Up);
-}
-
-void CoinBoard::TipLeftDown() {
-    StartTilt(TiltDirection::Down);
-}
-
 // The left pan's coins move with it, the right pan's the other way; coins in the tray stay.
-void CoinBoard::StartTilt(TiltDirection tilt) {
+void CoinBoard::TipLeft(TiltDirection tilt) {
     const CoinMotion leftMotion = tilt == TiltDirection::Up ? CoinMotion::Up : CoinMotion::Down;
     const CoinMotion rightMotion = tilt == TiltDirection::Up ? CoinMotion::Down : CoinMotion::Up;
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {

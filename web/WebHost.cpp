@@ -4,13 +4,13 @@
 
 #include <emscripten.h>
 
-// The page's side of each call lives in Module.host (game.js); these only cross the language
-// boundary.
+// The page's side of each call lives in Module.host (site/page/host.js); these only cross the
+// language boundary.
 
 EM_ASYNC_JS(void, quindle_show_message, (const char* prompt, const char* title),
             { await Module.host.showMessage(UTF8ToString(prompt), UTF8ToString(title)); });
 
-// 1 Yes, 2 No, 0 closed from its frame.
+// A PlayAgainAnswer's number.
 EM_ASYNC_JS(int, quindle_show_play_again, (), { return await Module.host.showPlayAgain(); });
 
 EM_JS(void, quindle_set_tilt_timer, (int on), { Module.host.setTiltTimer(on != 0); });
@@ -28,14 +28,14 @@ void WebHost::ShowMessage(const std::string& prompt, const std::string& title) {
 // Yes deals the new game before the dialog's call returns, as the desktop dialog does inside
 // its own event loop; the page cannot call into a suspended board.
 void WebHost::ShowPlayAgain() {
-    switch (quindle_show_play_again()) {
-        case 1:
+    switch (static_cast<PlayAgainAnswer>(quindle_show_play_again())) {
+        case PlayAgainAnswer::Yes:
             newGame_();
             break;
-        case 2:
+        case PlayAgainAnswer::No:
             quindle_end_program();
             break;
-        default:
+        case PlayAgainAnswer::Closed:
             break;
     }
 }

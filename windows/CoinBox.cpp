@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "BoardColours.h"
+#include "ControlNames.h"
 #include "Layout.h"
 #include "SpokenWords.h"
 #include "Twips.h"
@@ -14,7 +15,7 @@
 namespace quindle {
 
 CoinBox::CoinBox(CoinIndex coin, QWidget* parent) : QWidget(parent), coin_(coin) {
-    setObjectName(QStringLiteral("picCoin(%1)").arg(coin));
+    setObjectName(QString::fromStdString(names::CoinBox(coin)));
     setAccessibleName(QString::fromStdString(spoken::CoinName(coin)));
     // Keyboard only: a mouse click must not leave a focus mark on the coin.
     setFocusPolicy(Qt::TabFocus);
@@ -38,14 +39,14 @@ void CoinBox::paintEvent(QPaintEvent*) {
     painter.drawEllipse(oval);
 
     // The number is drawn as a disabled label is: etched, grey over a white shadow one device
-    // pixel away. The coins keep their colours in every theme, so the number keeps its own.
+    // pixel away.
     const QRectF number = twips::RectF(layout::CoinNumber(coin_));
     const QString text = QString::number(coin_);
     const qreal devicePixel = 1.0 / devicePixelRatioF();
-    painter.setPen(Qt::white);
+    painter.setPen(QColor::fromRgb(CoinNumberShadowRgb));
     painter.drawText(number.translated(devicePixel, devicePixel), Qt::AlignLeft | Qt::AlignTop,
                      text);
-    painter.setPen(QColor(0x60, 0x60, 0x60));
+    painter.setPen(QColor::fromRgb(CoinNumberRgb));
     painter.drawText(number, Qt::AlignLeft | Qt::AlignTop, text);
 
     // Drawn within the box, which is wider than its oval, so focus neither moves nor resizes it.
@@ -65,16 +66,16 @@ void CoinBox::keyPressEvent(QKeyEvent* event) {
             Click();
             break;
         case Qt::Key_Right:
-            emit focusStepRequested(coin_, 1);
+            emit arrowPressed(coin_, keys::Arrow::Right);
             break;
         case Qt::Key_Left:
-            emit focusStepRequested(coin_, -1);
+            emit arrowPressed(coin_, keys::Arrow::Left);
             break;
         case Qt::Key_Down:
-            emit focusStepRequested(coin_, 4);
+            emit arrowPressed(coin_, keys::Arrow::Down);
             break;
         case Qt::Key_Up:
-            emit focusStepRequested(coin_, -4);
+            emit arrowPressed(coin_, keys::Arrow::Up);
             break;
         default:
             QWidget::keyPressEvent(event);

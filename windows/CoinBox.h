@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "BoardTypes.h"
+#include "Keys.h"
 
 namespace quindle {
 
@@ -16,7 +17,6 @@ class CoinBox final : public QWidget {
   public:
     CoinBox(CoinIndex coin, QWidget* parent);
 
-    CoinIndex Coin() const { return coin_; }
     Colour Fill() const { return fill_; }
     void SetFill(Colour fill);
     // The coin's click, as a press from the keyboard or assistive technology makes it.
@@ -24,8 +24,8 @@ class CoinBox final : public QWidget {
 
   signals:
     void clicked(CoinIndex coin);
-    // An arrow key on the focused coin: focus the coin this many numbers on.
-    void focusStepRequested(CoinIndex coin, int step);
+    // An arrow key on the focused coin.
+    void arrowPressed(CoinIndex coin, keys::Arrow arrow);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

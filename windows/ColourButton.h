@@ -15,8 +15,6 @@ class ColourButton final : public QAbstractButton {
   public:
     ColourButton(Colour face, QWidget* parent);
 
-    Colour Face() const { return face_; }
-
   protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "Captions.h"
 #include "GameFont.h"
 #include "GameIcon.h"
 #include "Twips.h"
@@ -22,7 +23,7 @@ HelpWindow::HelpWindow(QWidget* parent, const char* name, const char* caption, i
 }
 
 void HelpWindow::AddOkButton(QWidget* parent, const layout::Rect& rect) {
-    auto* cmdOK = new QPushButton("OK", parent);
+    auto* cmdOK = new QPushButton(captions::Ok, parent);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(twips::Rect(rect));
     cmdOK->setDefault(true);

@@ -4,8 +4,8 @@
 
 #include <QLabel>
 
+#include "Captions.h"
 #include "Twips.h"
-#include "Version.h"
 
 namespace quindle {
 
@@ -19,10 +19,11 @@ void AddLabel(QWidget* parent, const char* name, const char* caption, const layo
 
 }  // namespace
 
-frmAbout::frmAbout(QWidget* parent) : HelpWindow(parent, "frmAbout", "About Quindle", 3210, 2040) {
-    AddLabel(this, "lblVersion", version::AboutLine, {360, 240, 1815, 255});
-    AddLabel(this, "lblAuthor", "Written by the Quindle team", {360, 480, 2055, 255});
-    AddLabel(this, "lblEMail", "comments to: " QUINDLE_CONTACT, {360, 960, 2415, 255});
+frmAbout::frmAbout(QWidget* parent)
+    : HelpWindow(parent, "frmAbout", captions::AboutTitle, 3210, 2040) {
+    AddLabel(this, "lblVersion", captions::AboutLines[0], {360, 240, 1815, 255});
+    AddLabel(this, "lblAuthor", captions::AboutLines[1], {360, 480, 2055, 255});
+    AddLabel(this, "lblEMail", captions::AboutLines[2], {360, 960, 2415, 255});
     AddOkButton(this, {960, 1320, 1215, 495});
 }
 

@@ -11,6 +11,7 @@
 #include "BoardHost.h"
 #include "CoinBoard.h"
 #include "IndexedArray.h"
+#include "Keys.h"
 
 class QAbstractButton;
 class QLabel;
@@ -57,8 +58,9 @@ class frmCoins final : public QMainWindow, public BoardHost {
     void BuildColourButtons();
     void BuildResults();
     void BuildMenus();
+    std::function<void()> MenuCommand(const std::string& item);
     void SetReadingOrder();
-    void FocusCoinStep(CoinIndex coin, int step);
+    void FocusCoinAfter(CoinIndex coin, keys::Arrow arrow);
     void FitToFrame();
 
     // Every event reaches the board here: its one operation, then every control is brought in

@@ -7,7 +7,9 @@
 #include "Captions.h"
 #include "CoinBox.h"
 #include "ColourButton.h"
+#include "ControlNames.h"
 #include "GameFont.h"
+#include "Keys.h"
 #include "MainLayout.h"
 #include "PanBar.h"
 #include "ResultsPanelView.h"
@@ -52,22 +54,14 @@ void frmCoins::BuildControls() {
     SetReadingOrder();
 }
 
-// Tab follows the way the window reads: the scale's side from the top down, each row from the
-// left, then the colour buttons and the record of weighings on the right.
 void frmCoins::SetReadingOrder() {
-    std::vector<QWidget*> order;
-    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-        order.push_back(picCoin(i));
-    }
-    order.insert(order.end(), groupColourButtons.begin(), groupColourButtons.end());
-    order.insert(order.end(),
-                 {cmdLeft, cmdOff, cmdRight, cmdReset, cmdWeigh, cmdResetScale, cmdGuess});
-    order.insert(order.end(), colourButtons.begin(), colourButtons.end());
-    for (int p = 0; p < WeighingsPerGame; ++p) {
-        order.push_back(picResults(p));
-    }
-    for (std::size_t n = 1; n < order.size(); ++n) {
-        setTabOrder(order[n - 1], order[n]);
+    QWidget* previous = nullptr;
+    for (const std::string& name : keys::ReadingOrder()) {
+        QWidget* next = client->findChild<QWidget*>(QString::fromStdString(name));
+        if (previous != nullptr) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
     }
 }
 
@@ -82,18 +76,13 @@ void frmCoins::BuildScale() {
         connect(picCoin(i), &CoinBox::clicked, this, [this](CoinIndex coin) {
             Handle([coin](CoinBoard& board) { board.CoinClick(coin); });
         });
-        connect(picCoin(i), &CoinBox::focusStepRequested, this, &frmCoins::FocusCoinStep);
+        connect(picCoin(i), &CoinBox::arrowPressed, this, &frmCoins::FocusCoinAfter);
     }
 }
 
-// Left and Right step through the numbers, round from 12 to 1; Up and Down step a row of four
-// and stop at the first and last rows.
-void frmCoins::FocusCoinStep(CoinIndex coin, int step) {
-    int target = coin + step;
-    if (step == 1 || step == -1) {
-        target = (target - FirstCoin + CoinCount) % CoinCount + FirstCoin;
-    }
-    if (target >= FirstCoin && target <= LastCoin) {
+void frmCoins::FocusCoinAfter(CoinIndex coin, keys::Arrow arrow) {
+    const CoinIndex target = keys::CoinAfterArrow(coin, arrow);
+    if (IsCoin(target)) {
         picCoin(target)->setFocus(Qt::TabFocusReason);
     }
 }
@@ -129,21 +118,20 @@ void frmCoins::BuildButtons() {
 void frmCoins::BuildColourButtons() {
     const struct {
         CoinSide Side;
-        const char* Name;
         int Left;
     } groups[] = {
-        {CoinSide::Left, "Left", layout::LeftGroupLeft},
-        {CoinSide::Off, "Off", layout::OffGroupLeft},
-        {CoinSide::Right, "Right", layout::RightGroupLeft},
+        {CoinSide::Left, layout::LeftGroupLeft},
+        {CoinSide::Off, layout::OffGroupLeft},
+        {CoinSide::Right, layout::RightGroupLeft},
     };
     auto nextGroupButton = groupColourButtons.begin();
     for (const auto& group : groups) {
         for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
             const Colour paint = layout::Paints[n];
-            auto* button = Place(new ColourButton(paint, client),
-                                 QStringLiteral("cmd%1%2").arg(
-                                     group.Name, QString::fromStdString(CapitalName(paint))),
-                                 layout::GroupButtonRect(group.Left, n));
+            auto* button =
+                Place(new ColourButton(paint, client),
+                      QString::fromStdString(names::GroupColourButton(group.Side, paint)),
+                      layout::GroupButtonRect(group.Left, n));
             button->setAccessibleName(
                 QString::fromStdString(spoken::GroupColourButtonName(group.Side, paint)));
             Forward(button, [side = group.Side, paint](CoinBoard& board) {
@@ -156,17 +144,14 @@ void frmCoins::BuildColourButtons() {
     auto* lblColors = Label(client, "lblColors", captions::ColoursLabel, layout::ColoursLabel);
     lblColors->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblColors->setWordWrap(true);
-    const ClickAction paintActions[] = {ClickAction::Red, ClickAction::Yellow, ClickAction::Green,
-                                        ClickAction::Blue};
     for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
         const Colour paint = layout::Paints[n];
         auto* button =
             Place(new ColourButton(paint, client),
-                  QStringLiteral("cmd%1").arg(QString::fromStdString(CapitalName(paint))),
-                  layout::ColourButtonRect(n));
+                  QString::fromStdString(names::ColourButton(paint)), layout::ColourButtonRect(n));
         button->setAccessibleName(QString::fromStdString(spoken::ColourButtonName(paint)));
         Forward(button,
-                [action = paintActions[n]](CoinBoard& board) { board.ChooseAction(action); });
+                [action = PaintAction(paint)](CoinBoard& board) { board.ChooseAction(action); });
         colourButtons[n] = button;
     }
 }
@@ -176,8 +161,9 @@ void frmCoins::BuildResults() {
     for (int p = 0; p < WeighingsPerGame; ++p) {
         const auto slot = static_cast<std::size_t>(p);
         Label(client, names[p], captions::Weighings[slot], layout::WeighingLabels[slot]);
-        picResults(p) = Place(new ResultsPanelView(client), QStringLiteral("picResults(%1)").arg(p),
-                              layout::ResultsPanels[slot]);
+        picResults(p) =
+            Place(new ResultsPanelView(client), QString::fromStdString(names::ResultsPanel(p)),
+                  layout::ResultsPanels[slot]);
         picResults(p)->setAccessibleName(captions::Weighings[slot]);
     }
 }

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include <QMenuBar>
 #include <QShortcut>
+#include <map>
 
-#include "Captions.h"
+#include "Menus.h"
 #include "frmAbout.h"
 #include "frmCoins.h"
 #include "frmHow.h"
@@ -21,39 +22,39 @@ void frmCoins::ShowModally(QPointer<Window>& window) {
     window->exec();
 }
 
-void frmCoins::BuildMenus() {
-    QMenu* frmHelp = menuBar()->addMenu(captions::HelpMenu);
-    frmHelp->setObjectName("frmHelp");
-    frmHelp->addAction(captions::WhatIsItem, this, [this] { ShowModally(whatIs_); })
-        ->setObjectName("mnuWhatIs");
-    frmHelp->addAction(captions::HowItem, this, [this] { ShowModally(how_); })
-        ->setObjectName("mnuHow");
-    frmHelp->addAction(captions::AboutItem, this, [this] { ShowModally(about_); })
-        ->setObjectName("mnuAbout");
-
-    QMenu* mnuGame = menuBar()->addMenu(captions::GameMenu);
-    mnuGame->setObjectName("mnuGame");
-    mnuGame->addAction(captions::NewGameItem, this, [this] { Handle(&CoinBoard::NewGame); })
-        ->setObjectName("mnuNewGame");
-    mnuGame->addAction(captions::QuitItem, this, [this] { EndProgram(); })
-        ->setObjectName("mnuQuit");
-
-    // The demonstration weighings are never shown in the menu. A hidden menu item's shortcut
-    // never fires, so each is a shortcut of the window itself.
-    const struct {
-        const char* Name;
-        QKeyCombination Keys;
-        void (CoinBoard::*Operation)();
-    } demonstrations[] = {
-        {"mnuSFW", Qt::CTRL | Qt::Key_F5, &CoinBoard::StandardFirstWeighing},
-        {"mnuSSW1", Qt::CTRL | Qt::Key_F6, &CoinBoard::StandardSecondWeighingOne},
-        {"mnuSSW2", Qt::CTRL | Qt::Key_F7, &CoinBoard::StandardSecondWeighingTwo},
+// What each item of the menu bar does, by its name.
+std::function<void()> frmCoins::MenuCommand(const std::string& item) {
+    const std::map<std::string, std::function<void()>> commands{
+        {"mnuWhatIs", [this] { ShowModally(whatIs_); }},
+        {"mnuHow", [this] { ShowModally(how_); }},
+        {"mnuAbout", [this] { ShowModally(about_); }},
+        {"mnuNewGame", [this] { Handle(&CoinBoard::NewGame); }},
+        {"mnuQuit", [this] { EndProgram(); }},
+        {"mnuSFW", [this] { Handle(&CoinBoard::StandardFirstWeighing); }},
+        {"mnuSSW1", [this] { Handle(&CoinBoard::StandardSecondWeighingOne); }},
+        {"mnuSSW2", [this] { Handle(&CoinBoard::StandardSecondWeighingTwo); }},
     };
-    for (const auto& demonstration : demonstrations) {
-        auto* shortcut = new QShortcut(QKeySequence(demonstration.Keys), this);
-        shortcut->setObjectName(demonstration.Name);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, operation = demonstration.Operation] { Handle(operation); });
+    return commands.at(item);
+}
+
+// An item never shown is a shortcut of the window itself: a hidden menu item's shortcut never
+// fires.
+void frmCoins::BuildMenus() {
+    for (const menus::Menu& menu : menus::MenuBar()) {
+        QMenu* shown = menuBar()->addMenu(menu.Caption);
+        shown->setObjectName(menu.Name);
+        for (const menus::Item& item : menu.Items) {
+            if (item.Caption != nullptr) {
+                shown->addAction(item.Caption, this, MenuCommand(item.Name))
+                    ->setObjectName(item.Name);
+            }
+            if (item.CtrlFunctionKey != 0) {
+                auto* shortcut = new QShortcut(
+                    QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_F1 + item.CtrlFunctionKey - 1)), this);
+                shortcut->setObjectName(item.Name);
+                connect(shortcut, &QShortcut::activated, this, MenuCommand(item.Name));
+            }
+        }
     }
 }
 

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "frmHow.h"
 
+#include "Captions.h"
 #include "HelpTexts.h"
 #include "PrintedPage.h"
 #include "Twips.h"
 
 namespace quindle {
 
-frmHow::frmHow(QWidget* parent) : HelpWindow(parent, "frmHow", "How To Play Quindle", 4830, 6540) {
+frmHow::frmHow(QWidget* parent) : HelpWindow(parent, "frmHow", captions::HowTitle, 4830, 6540) {
     move(twips::Point(360, 450));
     auto* pic1 = new PrintedPage(this);
     pic1->setGeometry(twips::Rect({240, 120, 4335, 6255}));

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "Captions.h"
 #include "GameFont.h"
 #include "GameIcon.h"
 #include "Twips.h"
@@ -15,13 +16,13 @@ frmPlayAgain::frmPlayAgain(std::function<void()> newGame, std::function<void()> 
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName("frmPlayAgain");
-    setWindowTitle("Play Again?");
+    setWindowTitle(captions::PlayAgainTitle);
     setFont(GameFont());
     setWindowIcon(GameIcon());
     setFixedSize(twips::Size(2970, 945));
     move(twips::Point(345, 630));
 
-    auto* cmdYes = new QPushButton("&Yes", this);
+    auto* cmdYes = new QPushButton(captions::Yes, this);
     cmdYes->setObjectName("cmdYes");
     cmdYes->setGeometry(twips::Rect({120, 240, 1215, 495}));
     // Enter answers the focused button, Yes when the dialog opens; Escape is the frame's close.
@@ -31,7 +32,7 @@ frmPlayAgain::frmPlayAgain(std::function<void()> newGame, std::function<void()> 
         hide();
     });
 
-    auto* cmdNo = new QPushButton("&No", this);
+    auto* cmdNo = new QPushButton(captions::No, this);
     cmdNo->setObjectName("cmdNo");
     cmdNo->setGeometry(twips::Rect({1560, 240, 1215, 495}));
     connect(cmdNo, &QPushButton::clicked, this, endProgram);

@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "frmWhatIs.h"
 
+#include "Captions.h"
 #include "HelpTexts.h"
 #include "PrintedPage.h"
 #include "Twips.h"
 
 namespace quindle {
 
-frmWhatIs::frmWhatIs(QWidget* parent) : HelpWindow(parent, "frmWhatIs", "The Game", 4680, 3780) {
+frmWhatIs::frmWhatIs(QWidget* parent)
+    : HelpWindow(parent, "frmWhatIs", captions::WhatIsTitle, 4680, 3780) {
     auto* pic1 = new PrintedPage(this);
     pic1->setGeometry(twips::Rect({120, 120, 4455, 3495}));
     pic1->Print(WhatIsLines());

@@ -38,7 +38,7 @@ TEST_F(GuessingTest, AWrongCoinIsNamedInPlainForm) {
 
 TEST_F(GuessingTest, ClosingPlayAgainLeavesGuessingWithNoButtonBelowTheScale) {
     PlayThreeWeighings(7);
-    host.Answer = PlayAgainAnswer::CloseFromFrame;
+    host.Answer = PlayAgainAnswer::Closed;
     board.CoinClick(3);
     EXPECT_FALSE(view().GuessShown);
     EXPECT_FALSE(view().WeighShown);

@@ -35,6 +35,7 @@ TEST_F(NewGameTest, StartUpRemembersTheLayoutAndDealsARestingBoard) {
     }
     EXPECT_EQ(game().LeftCount, 0);
     EXPECT_EQ(game().RightCount, 0);
+    EXPECT_EQ(game().Result, WeighResult::NotWeighed);
     EXPECT_EQ(view().LeftPanTop, 4200);
     EXPECT_EQ(view().RightPanTop, 4200);
     EXPECT_TRUE(view().WeighShown);

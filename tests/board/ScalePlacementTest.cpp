@@ -149,6 +149,7 @@ TEST_F(ScalePlacementTest, ResetScaleLevelsTippedPansAndTheirStacks) {
     board.Weigh();
     RunTilt();
     ASSERT_EQ(view().LeftPanTop, 4100);
+    ASSERT_EQ(game().Result, WeighResult::Lighter);
     Put(ClickAction::Left, {7});
     EXPECT_EQ(view().Coin(7).Top, 4100 - 1200);
 
@@ -162,6 +163,7 @@ TEST_F(ScalePlacementTest, ResetScaleLevelsTippedPansAndTheirStacks) {
     EXPECT_TRUE(view().WeighShown);
     EXPECT_FALSE(view().ResetScaleShown);
     EXPECT_EQ(view().LeftButton.Caption, "Left");
+    EXPECT_EQ(game().Result, WeighResult::NotWeighed);
     EXPECT_EQ(BrokenInvariant(board), "");
 }
 

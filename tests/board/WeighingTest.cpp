@@ -84,7 +84,7 @@ TEST_F(WeighingTest, GenuineAgainstGenuineIsRecordedAtOnceAsABalance) {
     board.Weigh();
     EXPECT_FALSE(host.TimerOn);
     EXPECT_EQ(host.TimerSwitches, 0);
-    EXPECT_EQ(game().Result, WeighResult::None);
+    EXPECT_EQ(game().Result, WeighResult::Balance);
     EXPECT_EQ(game().Weighings, 1);
     EXPECT_EQ(game().LeftList(0), " 1,  2,  3,  4");
     EXPECT_EQ(game().RightList(0), " 5,  6,  7,  8");

@@ -8,11 +8,6 @@ namespace quindle::testing {
 
 namespace {
 
-int Fold(int value, int first, int count) {
-    const int offset = value % count;
-    return first + (offset < 0 ? offset + count : offset);
-}
-
 constexpr const char* KindNames[OperationKinds] = {"CoinClick",
                                                    "ChooseAction",
                                                    "GroupColour",
@@ -31,14 +26,14 @@ constexpr const char* KindNames[OperationKinds] = {"CoinClick",
 void Apply(const Operation& operation, CoinBoard& board, FakeHost& host) {
     switch (operation.Kind) {
         case OperationKind::CoinClick:
-            board.CoinClick(static_cast<CoinIndex>(Fold(operation.A, FirstCoin, CoinCount)));
+            board.CoinClick(operation.A);
             break;
         case OperationKind::ChooseAction:
-            board.ChooseAction(static_cast<ClickAction>(Fold(operation.A, 1, 8)));
+            board.ChooseAction(static_cast<ClickAction>(operation.A));
             break;
         case OperationKind::GroupColour:
-            board.GroupColourClick(static_cast<CoinSide>(Fold(operation.A, 1, 3)),
-                                   static_cast<Colour>(Fold(operation.B, 0, 4)));
+            board.GroupColourClick(static_cast<CoinSide>(operation.A),
+                                   static_cast<Colour>(operation.B));
             break;
         case OperationKind::AllOffScale:
             board.AllOffScale();
@@ -65,7 +60,7 @@ void Apply(const Operation& operation, CoinBoard& board, FakeHost& host) {
             board.StandardSecondWeighingTwo();
             break;
         case OperationKind::SetPlayAgainAnswer:
-            host.Answer = static_cast<PlayAgainAnswer>(Fold(operation.A, 0, 3));
+            host.Answer = static_cast<PlayAgainAnswer>(operation.A);
             break;
     }
 }
@@ -93,14 +88,60 @@ std::string Describe(const Operation& operation) {
     return text;
 }
 
+bool OutOfRange(const Operation& operation) {
+    switch (operation.Kind) {
+        case OperationKind::CoinClick:
+            return !IsCoin(operation.A);
+        case OperationKind::ChooseAction:
+            return !IsButtonAction(static_cast<ClickAction>(operation.A));
+        case OperationKind::GroupColour:
+            return !IsGroupSide(static_cast<CoinSide>(operation.A)) ||
+                   !IsPaint(static_cast<Colour>(operation.B));
+        default:
+            return false;
+    }
+}
+
+namespace {
+
+// All that the board holds and all that it has asked of its host so far.
+struct Snapshot {
+    GameState Game;
+    BoardView View;
+    std::size_t Messages;
+    int Focused;
+    int TimerSwitches;
+    int PlayAgainShown;
+
+    Snapshot(const CoinBoard& board, const FakeHost& host)
+        : Game(board.Game()),
+          View(board.View()),
+          Messages(host.Messages.size()),
+          Focused(host.ResultsFocused),
+          TimerSwitches(host.TimerSwitches),
+          PlayAgainShown(host.PlayAgainShown) {}
+    bool operator==(const Snapshot&) const = default;
+};
+
+std::string StepChecked(const Operation& operation, CoinBoard& board, FakeHost& host) {
+    if (!OutOfRange(operation)) {
+        Apply(operation, board, host);
+        return BrokenInvariant(board);
+    }
+    const Snapshot before(board, host);
+    Apply(operation, board, host);
+    return Snapshot(board, host) == before ? "" : "a refused operation changed the board";
+}
+
+}  // namespace
+
 std::string RunChecked(const std::vector<Operation>& operations, RandomSource& random,
                        Depth& depth) {
     HostedBoard hosted(random);
     int mostWeighings = 0;
     for (std::size_t step = 0; step < operations.size() && !hosted.host.Ended; ++step) {
-        Apply(operations[step], hosted.board, hosted.host);
+        std::string broken = StepChecked(operations[step], hosted.board, hosted.host);
         ++depth.Operations;
-        std::string broken = BrokenInvariant(hosted.board);
         if (broken.empty() && hosted.host.TimerOn != hosted.board.Game().TiltRunning) {
             broken = "the tilt timer disagrees with the board";
         }

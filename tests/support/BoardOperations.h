@@ -24,7 +24,7 @@ enum class OperationKind {
     StandardFirstWeighing,
     StandardSecondWeighingOne,
     StandardSecondWeighingTwo,
-    SetPlayAgainAnswer,  // A: 0 Yes, 1 No, 2 close from the frame
+    SetPlayAgainAnswer,  // A: a PlayAgainAnswer: 0 closed from the frame, 1 Yes, 2 No
 };
 
 constexpr int OperationKinds = 12;
@@ -35,11 +35,14 @@ struct Operation {
     int B = 0;
 };
 
-// Applies one operation as the window would forward it. Arguments out of range are folded into
-// range, so any values at all make a valid operation.
+// Applies one operation as a front end would forward it, arguments as they are: the board
+// refuses those out of range (a coin 13, an action, side or colour that no button has).
 void Apply(const Operation& operation, CoinBoard& board, FakeHost& host);
 
 std::string Describe(const Operation& operation);
+
+// Whether the board must refuse the operation and stay exactly as it was.
+bool OutOfRange(const Operation& operation);
 
 // The board dealt and started up as the window starts it, with a host that answers for it.
 struct HostedBoard {

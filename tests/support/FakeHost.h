@@ -16,9 +16,6 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-// How the player answers the Play Again dialog.
-enum class PlayAgainAnswer { Yes, No, CloseFromFrame };
-
 // Stands in for the window: records what the board asks of it and answers modal calls at once.
 class FakeHost final : public BoardHost {
   public:
@@ -41,7 +38,7 @@ class FakeHost final : public BoardHost {
     void FocusResults() override { ++ResultsFocused; }
 
     CoinBoard* Board = nullptr;
-    PlayAgainAnswer Answer = PlayAgainAnswer::CloseFromFrame;
+    PlayAgainAnswer Answer = PlayAgainAnswer::Closed;
     std::vector<Message> Messages;
     int PlayAgainShown = 0;
     int AnsweredYes = 0;

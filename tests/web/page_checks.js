@@ -9,10 +9,12 @@
         probe.style[property] = value;
         return probe.style[property];
     };
-    const px = twips => `${twips / 15}px`;
+    // The page's own conversion, so that the checks hold whatever it is.
+    const px = twips => window.quindlePage.px(twips);
 
     window.quindleMismatch = () => {
         const view = JSON.parse(window.quindlePage.module.view());
+        const layout = JSON.parse(window.quindlePage.module.layout());
         for (let i = 0; i < view.coins.length; ++i) {
             const coin = view.coins[i];
             const box = document.getElementById(`picCoin(${i + 1})`);
@@ -66,7 +68,7 @@
                 }
                 for (let t = 0; t < texts.length; ++t) {
                     if (spans[t].textContent !== texts[t].text
-                        || spans[t].style.left !== canon('left', `${(texts[t].column - 1) * 5}px`)) {
+                        || spans[t].style.left !== canon('left', px((texts[t].column - 1) * layout.resultsColumn))) {
                         return `panel ${p} line ${l} text ${t}`;
                     }
                 }

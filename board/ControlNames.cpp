@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include "ControlNames.h"
+
+namespace quindle::names {
+
+namespace {
+
+std::string SideWord(CoinSide side) {
+    switch (side) {
+        case CoinSide::Left:
+            return "Left";
+        case CoinSide::Right:
+            return "Right";
+        case CoinSide::Off:
+        case CoinSide::Unset:
+            break;
+    }
+    return "Off";
+}
+
+}  // namespace
+
+std::string CoinBox(CoinIndex coin) {
+    return "picCoin(" + std::to_string(coin) + ")";
+}
+
+std::string ResultsPanel(int weighing) {
+    return "picResults(" + std::to_string(weighing) + ")";
+}
+
+std::string GroupColourButton(CoinSide side, Colour paint) {
+    return "cmd" + SideWord(side) + CapitalName(paint);
+}
+
+std::string ColourButton(Colour paint) {
+    return "cmd" + CapitalName(paint);
+}
+
+}  // namespace quindle::names

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <vector>
+
+// The main window's menu bar as both front ends build it. What each item does is the front end's
+// wiring, by the item's name; its caption, shortcut and place in the menus are here.
+namespace quindle::menus {
+
+struct Item {
+    const char* Name;
+    // "&" before the mnemonic letter; nullptr for an item never shown in its menu.
+    const char* Caption;
+    // Ctrl and this function key run the item; 0 for none.
+    int CtrlFunctionKey = 0;
+};
+
+struct Menu {
+    const char* Name;
+    const char* Caption;
+    std::vector<Item> Items;
+};
+
+// From the left: Help, then Game with its three hidden demonstration weighings.
+const std::vector<Menu>& MenuBar();
+
+}  // namespace quindle::menus

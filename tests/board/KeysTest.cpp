@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "Keys.h"
+#include "Menus.h"
+
+namespace quindle::keys {
+
+namespace {
+
+struct ArrowCase {
+    CoinIndex From;
+    Arrow Key;
+    CoinIndex To;
+};
+
+TEST(CoinAfterArrow, StepsByNumberRoundTheEndsAndByRowsUpToTheEdges) {
+    const ArrowCase cases[] = {
+        {1, Arrow::Right, 2}, {4, Arrow::Right, 5}, {12, Arrow::Right, 1}, {1, Arrow::Left, 12},
+        {5, Arrow::Left, 4},  {1, Arrow::Down, 5},  {8, Arrow::Down, 12},  {9, Arrow::Down, 0},
+        {12, Arrow::Down, 0}, {5, Arrow::Up, 1},    {12, Arrow::Up, 8},    {1, Arrow::Up, 0},
+        {4, Arrow::Up, 0},
+    };
+    for (const ArrowCase& c : cases) {
+        EXPECT_EQ(CoinAfterArrow(c.From, c.Key), c.To)
+            << "from coin " << c.From << " by arrow " << static_cast<int>(c.Key);
+    }
+}
+
+TEST(ReadingOrder, CoinsThenGroupsThenSidesThenLowerButtonsThenColoursThenRecords) {
+    const std::vector<std::string> expected{
+        "picCoin(1)",    "picCoin(2)",     "picCoin(3)",    "picCoin(4)",    "picCoin(5)",
+        "picCoin(6)",    "picCoin(7)",     "picCoin(8)",    "picCoin(9)",    "picCoin(10)",
+        "picCoin(11)",   "picCoin(12)",    "cmdLeftRed",    "cmdLeftYellow", "cmdLeftGreen",
+        "cmdLeftBlue",   "cmdOffRed",      "cmdOffYellow",  "cmdOffGreen",   "cmdOffBlue",
+        "cmdRightRed",   "cmdRightYellow", "cmdRightGreen", "cmdRightBlue",  "cmdLeft",
+        "cmdOff",        "cmdRight",       "cmdReset",      "cmdWeigh",      "cmdResetScale",
+        "cmdGuess",      "cmdRed",         "cmdYellow",     "cmdGreen",      "cmdBlue",
+        "picResults(0)", "picResults(1)",  "picResults(2)"};
+    EXPECT_EQ(ReadingOrder(), expected);
+}
+
+TEST(MenuBar, HelpThenGameWithTheDemonstrationsHiddenOnCtrlF5ToF7) {
+    const std::vector<menus::Menu>& bar = menus::MenuBar();
+    ASSERT_EQ(bar.size(), 2U);
+    EXPECT_STREQ(bar[0].Name, "frmHelp");
+    EXPECT_STREQ(bar[0].Caption, "&Help");
+    EXPECT_STREQ(bar[1].Name, "mnuGame");
+    EXPECT_STREQ(bar[1].Caption, "Ga&me");
+    ASSERT_EQ(bar[1].Items.size(), 5U);
+    const char* const hidden[] = {"mnuSFW", "mnuSSW1", "mnuSSW2"};
+    for (int n = 0; n < 3; ++n) {
+        const menus::Item& item = bar[1].Items[static_cast<std::size_t>(2 + n)];
+        EXPECT_STREQ(item.Name, hidden[n]);
+        EXPECT_EQ(item.Caption, nullptr);
+        EXPECT_EQ(item.CtrlFunctionKey, 5 + n);
+    }
+}
+
+}  // namespace
+
+}  // namespace quindle::keys

@@ -1,0 +1,391 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+// The JSON texts the page reads: what it draws (the view), where and with what words (the
+// layout), and the help pages. Places are in twips; the page converts them to pixels in one
+// place. The field names here are the page's and the browser tests' vocabulary.
+#include "ViewJson.h"
+
+#include <array>
+#include <utility>
+
+#include "Captions.h"
+#include "ControlNames.h"
+#include "HelpPages.h"
+#include "JsonText.h"
+#include "Keys.h"
+#include "Layout.h"
+#include "MainLayout.h"
+#include "Menus.h"
+#include "SpokenWords.h"
+#include "WebGame.h"
+
+namespace quindle {
+
+namespace {
+
+// "#RRGGBB", by hand rather than through printf, which would add some 12 KB to the module.
+std::string RgbCss(std::uint32_t rgb) {
+    std::string css = "#000000";
+    const char* const digits = "0123456789ABCDEF";
+    for (std::size_t at = css.size() - 1; at > 0; --at, rgb >>= 4) {
+        css[at] = digits[rgb & 0xF];
+    }
+    return css;
+}
+
+// A CSS colour: the fixed ones by value, the system's button face by its CSS name.
+std::string ColourCss(Colour colour) {
+    return colour == Colour::ButtonFace ? "ButtonFace" : RgbCss(FixedRgb(colour));
+}
+
+void FillFields(JsonText& json, Colour colour) {
+    json.Field("css", ColourCss(colour));
+    json.Field("name", ColourName(colour));
+}
+
+void Fill(JsonText& json, Colour colour) {
+    json.Object([&] { FillFields(json, colour); });
+}
+
+void Button(JsonText& json, const ButtonView& button) {
+    json.Object([&] {
+        json.Field("caption", button.Caption);
+        json.Field("bold", button.Bold);
+    });
+}
+
+void Panel(JsonText& json, const ResultsPanel& panel) {
+    json.Object([&] {
+        json.Key("background");
+        Fill(json, panel.Background);
+        json.Key("lines");
+        json.Array([&] {
+            const std::vector<PrintedLine>& lines = panel.Lines();
+            for (std::size_t row = 0; row < lines.size(); ++row) {
+                json.Array([&] {
+                    for (std::size_t at = 0; at < lines[row].size(); ++at) {
+                        json.Object([&] {
+                            json.Field("column", lines[row][at].Column);
+                            json.Field("text", lines[row][at].Text);
+                            json.Field("room", panel.Room(row, at));
+                        });
+                    }
+                });
+            }
+        });
+        json.Field("description", spoken::PanelDescription(panel));
+    });
+}
+
+void Coin(JsonText& json, CoinIndex i) {
+    const CoinView& coin = Board().View().Coin(i);
+    json.Object([&] {
+        json.Field("left", coin.Left);
+        json.Field("top", coin.Top);
+        json.Key("fill");
+        Fill(json, coin.Fill);
+        json.Field("side", SideName(Board().Game().Side(i)));
+        json.Field("level", Board().Game().StackPos(i));
+        json.Field("description", spoken::CoinDescription(Board(), i));
+    });
+}
+
+// What the page draws, in twips, with each coin's side and level for screen readers.
+std::string ViewText() {
+    const BoardView& view = Board().View();
+    JsonText json;
+    json.Object([&] {
+        json.Key("coins");
+        json.Array([&] {
+            for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+                Coin(json, i);
+            }
+        });
+        json.Field("leftPanTop", view.LeftPanTop);
+        json.Field("rightPanTop", view.RightPanTop);
+        json.Field("weighShown", view.WeighShown);
+        json.Field("resetScaleShown", view.ResetScaleShown);
+        json.Field("guessShown", view.GuessShown);
+        for (auto [name, button] : {std::pair{"leftButton", &view.LeftButton},
+                                    std::pair{"rightButton", &view.RightButton},
+                                    std::pair{"offButton", &view.OffButton}}) {
+            json.Key(name);
+            Button(json, *button);
+        }
+        json.Field("directions", view.Directions);
+        json.Key("panels");
+        json.Array([&] {
+            for (int p = 0; p < WeighingsPerGame; ++p) {
+                Panel(json, view.Results(p));
+            }
+        });
+    });
+    return json.Text();
+}
+
+void RectFields(JsonText& json, const layout::Rect& rect) {
+    json.Field("left", rect.Left);
+    json.Field("top", rect.Top);
+    json.Field("width", rect.Width);
+    json.Field("height", rect.Height);
+}
+
+void Rect(JsonText& json, const layout::Rect& rect) {
+    json.Object([&] { RectFields(json, rect); });
+}
+
+// A button's place and its name for screen readers.
+void NamedRect(JsonText& json, const layout::Rect& rect, const std::string& id,
+               const std::string& name) {
+    json.Object([&] {
+        RectFields(json, rect);
+        json.Field("id", id);
+        json.Field("name", name);
+    });
+}
+
+template <std::size_t N>
+void Rects(JsonText& json, const std::array<layout::Rect, N>& rects) {
+    json.Array([&] {
+        for (const layout::Rect& rect : rects) {
+            Rect(json, rect);
+        }
+    });
+}
+
+void Captions(JsonText& json) {
+    json.Object([&] {
+        json.Field("allOffScale", captions::AllOffScale);
+        json.Field("weighCoins", captions::WeighCoins);
+        json.Field("resetScale", captions::ResetScale);
+        json.Field("guess", captions::Guess);
+        json.Field("coloursLabel", captions::ColoursLabel);
+        json.Key("weighings");
+        json.Array([&] {
+            for (const char* caption : captions::Weighings) {
+                json.Value(caption);
+            }
+        });
+        json.Field("playAgainTitle", captions::PlayAgainTitle);
+        json.Field("yes", captions::Yes);
+        json.Field("no", captions::No);
+        json.Field("whatIsTitle", captions::WhatIsTitle);
+        json.Field("howTitle", captions::HowTitle);
+        json.Field("aboutTitle", captions::AboutTitle);
+        json.Field("ok", captions::Ok);
+        json.Key("aboutLines");
+        json.Array([&] {
+            for (const char* line : captions::AboutLines) {
+                json.Value(line);
+            }
+        });
+    });
+}
+
+// Each menu and item by name and caption; a hidden item has no caption, and the function key
+// that runs it with Ctrl ("F5"), if any.
+void MenuBar(JsonText& json) {
+    json.Array([&] {
+        for (const menus::Menu& menu : menus::MenuBar()) {
+            json.Object([&] {
+                json.Field("name", menu.Name);
+                json.Field("caption", menu.Caption);
+                json.Key("items");
+                json.Array([&] {
+                    for (const menus::Item& item : menu.Items) {
+                        json.Object([&] {
+                            json.Field("name", item.Name);
+                            json.Field("caption", item.Caption == nullptr ? "" : item.Caption);
+                            json.Field("ctrlKey", item.CtrlFunctionKey == 0
+                                                      ? std::string()
+                                                      : "F" + std::to_string(item.CtrlFunctionKey));
+                        });
+                    }
+                });
+            });
+        }
+    });
+}
+
+// For each coin, the coin each arrow key moves the focus to (0 where it stops), by the key's
+// name in the page's keyboard events.
+void Arrows(JsonText& json) {
+    json.Array([&] {
+        for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+            json.Object([&] {
+                for (auto [name, arrow] : {std::pair{"ArrowLeft", keys::Arrow::Left},
+                                           std::pair{"ArrowRight", keys::Arrow::Right},
+                                           std::pair{"ArrowUp", keys::Arrow::Up},
+                                           std::pair{"ArrowDown", keys::Arrow::Down}}) {
+                    json.Field(name, keys::CoinAfterArrow(i, arrow));
+                }
+            });
+        }
+    });
+}
+
+void Keys(JsonText& json) {
+    json.Object([&] {
+        json.Key("arrows");
+        Arrows(json);
+        json.Key("readingOrder");
+        json.Array([&] {
+            for (const std::string& name : keys::ReadingOrder()) {
+                json.Value(name);
+            }
+        });
+        json.Key("playAgain");
+        json.Object([&] {
+            json.Field("closed", static_cast<int>(PlayAgainAnswer::Closed));
+            json.Field("yes", static_cast<int>(PlayAgainAnswer::Yes));
+            json.Field("no", static_cast<int>(PlayAgainAnswer::No));
+        });
+    });
+}
+
+void Coins(JsonText& json) {
+    json.Array([&] {
+        for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+            json.Object([&] {
+                json.Key("box");
+                Rect(json, layout::CoinBox(i));
+                json.Key("oval");
+                Rect(json, layout::CoinOval(i));
+                json.Key("number");
+                Rect(json, layout::CoinNumber(i));
+                json.Field("id", names::CoinBox(i));
+                json.Field("name", spoken::CoinName(i));
+            });
+        }
+    });
+}
+
+// The small colour buttons, a row of four for each side.
+void GroupButtons(JsonText& json) {
+    json.Array([&] {
+        for (const auto& group : {std::pair{CoinSide::Left, layout::LeftGroupLeft},
+                                  std::pair{CoinSide::Off, layout::OffGroupLeft},
+                                  std::pair{CoinSide::Right, layout::RightGroupLeft}}) {
+            json.Array([&] {
+                for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
+                    const Colour paint = layout::Paints[n];
+                    NamedRect(json, layout::GroupButtonRect(group.second, n),
+                              names::GroupColourButton(group.first, paint),
+                              spoken::GroupColourButtonName(group.first, paint));
+                }
+            });
+        }
+    });
+}
+
+void ColourButtons(JsonText& json) {
+    json.Array([&] {
+        for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
+            const Colour paint = layout::Paints[n];
+            NamedRect(json, layout::ColourButtonRect(n), names::ColourButton(paint),
+                      spoken::ColourButtonName(paint));
+        }
+    });
+}
+
+// A paint's capitalised name is how control names and the board's enum spell it: "Red".
+void PaintList(JsonText& json) {
+    json.Array([&] {
+        for (Colour paint : layout::Paints) {
+            json.Object([&] {
+                FillFields(json, paint);
+                json.Field("capital", CapitalName(paint));
+            });
+        }
+    });
+}
+
+// Where every control stands, in twips from the client area's top-left corner, and the
+// captions of the fixed controls and the menus.
+std::string LayoutText() {
+    JsonText json;
+    json.Object([&] {
+        json.Key("client");
+        Rect(json, {0, 0, layout::ClientNeedsWidth, layout::ClientNeedsHeight});
+        json.Key("paints");
+        PaintList(json);
+        json.Key("coins");
+        Coins(json);
+        for (auto [name, rect] :
+             {std::pair{"leftPan", &layout::LeftPan}, std::pair{"rightPan", &layout::RightPan},
+              std::pair{"directions", &layout::Directions},
+              std::pair{"leftButton", &layout::LeftButton},
+              std::pair{"offButton", &layout::OffButton},
+              std::pair{"rightButton", &layout::RightButton},
+              std::pair{"allOffButton", &layout::AllOffButton},
+              std::pair{"lowerButton", &layout::LowerButton},
+              std::pair{"coloursLabel", &layout::ColoursLabel}}) {
+            json.Key(name);
+            Rect(json, *rect);
+        }
+        json.Key("groupButtons");
+        GroupButtons(json);
+        json.Key("colourButtons");
+        ColourButtons(json);
+        json.Key("weighingLabels");
+        Rects(json, layout::WeighingLabels);
+        json.Key("resultsPanels");
+        json.Array([&] {
+            for (int p = 0; p < WeighingsPerGame; ++p) {
+                const auto slot = static_cast<std::size_t>(p);
+                NamedRect(json, layout::ResultsPanels[slot], names::ResultsPanel(p),
+                          captions::Weighings[slot]);
+            }
+        });
+        json.Field("resultsColumn", layout::ResultsColumnWidth);
+        json.Field("tiltTickMs", static_cast<int>(TiltTickInterval.count()));
+        json.Key("coinNumber");
+        json.Object([&] {
+            json.Field("css", RgbCss(CoinNumberRgb));
+            json.Field("shadow", RgbCss(CoinNumberShadowRgb));
+        });
+        json.Key("captions");
+        Captions(json);
+        json.Key("menus");
+        MenuBar(json);
+        json.Key("keys");
+        Keys(json);
+    });
+    return json.Text();
+}
+
+template <std::size_t N>
+void Lines(JsonText& json, const std::array<std::string_view, N>& lines) {
+    json.Array([&] {
+        for (std::string_view line : lines) {
+            json.Value(line);
+        }
+    });
+}
+
+std::string HelpPagesText() {
+    JsonText json;
+    json.Object([&] {
+        json.Key("whatIs");
+        Lines(json, texts::WhatIsLines);
+        json.Key("how");
+        Lines(json, texts::HowLines);
+    });
+    return json.Text();
+}
+
+}  // namespace
+
+std::string ViewJson() {
+    return ViewText();
+}
+
+std::string LayoutJson() {
+    return LayoutText();
+}
+
+std::string HelpPagesJson() {
+    return HelpPagesText();
+}
+
+}  // namespace quindle

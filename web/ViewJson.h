@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+namespace quindle {
+
+// What the page draws after every event: the board's view, in twips, with each coin's side,
+// level and spoken words, and each record's spoken words.
+std::string ViewJson();
+
+// Made once at start: where every control stands, in twips, with its id and spoken name; the
+// captions, menus and keys; the paints and the coin number's colours.
+std::string LayoutJson();
+
+// The help pages' printed lines.
+std::string HelpPagesJson();
+
+}  // namespace quindle

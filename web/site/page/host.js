@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+// What the board asks of the page (Module.host): its dialogs, the tilt timer, the focus and the
+// end of the game. A dialog's call suspends the board until the player closes it.
+(() => {
+    'use strict';
+
+    // Shows a dialog modally, its first button focused; resolves, once it is closed, to the
+    // value it was closed with ('' when closed by Escape).
+    function showDialog(dialog) {
+        return new Promise(resolve => {
+            dialog.addEventListener('close', () => resolve(dialog.returnValue), {once: true});
+            dialog.returnValue = '';
+            dialog.showModal();
+            dialog.querySelector('[autofocus]').focus();
+        });
+    }
+
+    const host = {
+        async showMessage(prompt, title) {
+            page.redraw();
+            document.getElementById('message-title').textContent = title;
+            document.getElementById('message-prompt').textContent = prompt;
+            await showDialog(document.getElementById('message'));
+        },
+        // Resolves to the board's number of the answer; Escape closes, as the frame's button does.
+        async showPlayAgain() {
+            page.redraw();
+            const answer = await showDialog(document.getElementById('playagain'));
+            return answer === '' ? page.layout.keys.playAgain.closed : Number(answer);
+        },
+        setTiltTimer(on) {
+            clearInterval(page.tilt);
+            page.tilt = on
+                ? setInterval(() => page.handle('quindle_tilt_step'), page.layout.tiltTickMs) : null;
+        },
+        focusResults() {
+            page.controls.panels[0].focus();
+        },
+        // A tab cannot close itself: the game ends in place and offers to start again.
+        endProgram() {
+            page.ended = true;
+            clearInterval(page.tilt);
+            page.tilt = null;
+            for (const dialog of document.querySelectorAll('dialog[open]')) {
+                dialog.close();
+            }
+            document.getElementById('app').hidden = true;
+            document.getElementById('ended').hidden = false;
+            document.getElementById('restart').focus();
+        },
+    };
+
+    function restart() {
+        page.ended = false;
+        document.getElementById('ended').hidden = true;
+        document.getElementById('app').hidden = false;
+        page.handle('quindle_new_game');
+    }
+
+    // The dialogs' words come from the board, as the desktop's do.
+    function buildDialogs(captions, answers) {
+        const byId = id => document.getElementById(id);
+        byId('message-ok').textContent = captions.ok;
+        byId('playagain-title').textContent = captions.playAgainTitle;
+        byId('whatis-title').textContent = captions.whatIsTitle;
+        byId('how-title').textContent = captions.howTitle;
+        byId('about-title').textContent = captions.aboutTitle;
+        for (const ok of document.querySelectorAll('dialog.help .ok')) {
+            ok.textContent = captions.ok;
+        }
+        const about = byId('about-page');
+        captions.aboutLines.forEach((line, n) => {
+            const shown = document.createElement('p');
+            shown.textContent = line;
+            // The contact line stands apart from the two above it.
+            shown.className = n === captions.aboutLines.length - 1 ? 'gap' : '';
+            about.append(shown);
+        });
+        const playAgain = byId('playagain');
+        const buttons = [[byId('yes'), captions.yes, answers.yes], [byId('no'), captions.no, answers.no]];
+        for (const [button, caption, answer] of buttons) {
+            page.setCaption(button, caption);
+            button.addEventListener('click', () => playAgain.close(String(answer)));
+        }
+        playAgain.querySelector('.close')
+            .addEventListener('click', () => playAgain.close(String(answers.closed)));
+        // Each button's mnemonic letter answers, alone or with Alt.
+        playAgain.addEventListener('keydown', event => {
+            const pressed = buttons.find(([button]) => button.dataset.mnemonic === event.key.toLowerCase());
+            if (pressed && !event.ctrlKey) {
+                event.preventDefault();
+                playAgain.close(String(pressed[2]));
+            }
+        });
+        const message = byId('message');
+        byId('message-ok').addEventListener('click', () => message.close());
+        for (const dialog of document.querySelectorAll('dialog.help')) {
+            for (const close of dialog.querySelectorAll('.ok, .close')) {
+                close.addEventListener('click', () => dialog.close());
+            }
+        }
+        byId('restart').addEventListener('click', restart);
+    }
+
+    Object.assign(page, {host, showDialog, buildDialogs});
+})();

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+// The page's front end, in parts joined after the module's own script at build time: this one,
+// then the host (host.js), the window (window.js), its menus and keys (menus.js) and the start
+// (start.js). They share the one page object below. The page lays out the main window from the
+// board's layout, draws the board's view after every event and forwards every click, key and
+// timer tick to the board through handle(). It owns no rule of play.
+const page = {
+    game: null,       // the WebAssembly module
+    layout: null,     // the board's layout, read once at start
+    controls: null,   // the elements made from the layout
+    menus: [],
+    waiting: false,   // a board call is suspended on an open dialog
+    ended: false,
+    tilt: null,
+};
+
+(() => {
+    'use strict';
+
+    // 1440 twips to the inch at 96 CSS pixels to the inch: the one conversion of the page.
+    const TWIPS_PER_PIXEL = 15;
+    const pixels = twips => twips / TWIPS_PER_PIXEL;
+    const px = twips => `${pixels(twips)}px`;
+
+    function place(element, rect) {
+        element.style.left = px(rect.left);
+        element.style.top = px(rect.top);
+        element.style.width = px(rect.width);
+        element.style.height = px(rect.height);
+        return element;
+    }
+
+    // A caption with "&" before its mnemonic letter, drawn with that letter underlined.
+    function setCaption(element, caption) {
+        if (element.dataset.caption === caption) {
+            return;
+        }
+        element.dataset.caption = caption;
+        const at = caption.indexOf('&');
+        element.textContent = '';
+        if (at < 0 || at + 1 >= caption.length) {
+            element.textContent = caption.replace('&', '');
+            delete element.dataset.mnemonic;
+            return;
+        }
+        const letter = document.createElement('u');
+        letter.textContent = caption[at + 1];
+        element.append(caption.slice(0, at), letter, caption.slice(at + 2));
+        element.dataset.mnemonic = caption[at + 1].toLowerCase();
+    }
+
+    function make(tag, className, rect, parent = document.getElementById('client')) {
+        const element = document.createElement(tag);
+        element.className = className;
+        if (tag === 'button') {
+            element.type = 'button';
+        }
+        parent.append(rect ? place(element, rect) : element);
+        return element;
+    }
+
+    // Runs one board operation, then draws the board. A call that opened a dialog comes back
+    // as a promise, kept until the dialog is closed and the board's call has finished; until
+    // then nothing else reaches the board: the dialog is modal, and a tick waits for the next.
+    function handle(operation, ...args) {
+        if (page.waiting || page.ended) {
+            return;
+        }
+        const call = page.game.ccall(operation, null, args.map(() => 'number'), args);
+        if (call instanceof Promise) {
+            page.waiting = true;
+            call.finally(() => {
+                page.waiting = false;
+                page.redraw();
+            });
+        } else {
+            page.redraw();
+        }
+    }
+
+    Object.assign(page, {pixels, px, place, setCaption, make, handle});
+})();

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+// Starting the module, last of the page's parts: the game is dealt before the first frame.
+(() => {
+    'use strict';
+
+    const status = document.getElementById('status');
+
+    function fail(words) {
+        status.textContent = `Quindle could not start: ${words}`;
+        status.setAttribute('role', 'alert');
+        document.getElementById('app').hidden = true;
+    }
+
+    // What a browser needs to install the game and keep it offline comes once the game plays,
+    // so that none of it delays the first frame.
+    function offerInstall() {
+        const manifest = document.createElement('link');
+        manifest.rel = 'manifest';
+        manifest.href = 'manifest.webmanifest';
+        document.head.append(manifest);
+        if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+            navigator.serviceWorker.register('sw.js').catch(() => {});
+        }
+    }
+
+    function start(module) {
+        page.game = module;
+        page.game.host = page.host;
+        page.layout = JSON.parse(page.game.layout());
+        page.controls = page.build(page.layout);
+        page.menus = page.buildMenus(page.layout.menus);
+        page.buildDialogs(page.layout.captions, page.layout.keys.playAgain);
+        window.addEventListener('resize', page.fitToScreen);
+        status.hidden = true;
+        page.handle('quindle_new_game');
+        // The first fit waits for the first frame's own layout rather than forcing one now.
+        new ResizeObserver(page.fitToScreen).observe(document.getElementById('app'));
+        requestAnimationFrame(() => {
+            // The first frame a player can play on, for whoever measures start-up.
+            performance.mark('quindle-interactive');
+            setTimeout(offerInstall);
+        });
+        // What the browser tests reach; the page itself never reads it.
+        window.quindlePage = Object.freeze({
+            module: page.game,
+            px: page.px,
+            busy: () => page.waiting,
+            ended: () => page.ended,
+        });
+    }
+
+    // The module's bytes ride inside the page, in hex: a first visit waits on no request for
+    // them, and they are at hand as soon as this script runs.
+    function moduleBytes() {
+        const hex = document.getElementById('module').textContent;
+        return Uint8Array.fromHex
+            ? Uint8Array.fromHex(hex) : Uint8Array.from(hex.match(/../g), pair => parseInt(pair, 16));
+    }
+
+    // Compiled on the spot, the module starts in a microtask right after this script, once the
+    // module's own script has finished, and deals the first game before the first frame is
+    // drawn. A browser that refuses to compile a module this size on its main thread (Chromium
+    // before 115) compiles it in the background instead.
+    function compileModule(bytes, imports) {
+        let module;
+        try {
+            module = new WebAssembly.Module(bytes);
+        } catch (refused) {
+            return refused instanceof RangeError
+                ? WebAssembly.instantiate(bytes, imports) : Promise.reject(refused);
+        }
+        return {module, instance: new WebAssembly.Instance(module, imports)};
+    }
+
+    function moduleBroken() {
+        fail('its WebAssembly module did not start. Reload the page, or open the game in a '
+            + 'current browser.');
+    }
+
+    function startModule(imports, receive) {
+        Promise.resolve()
+            .then(() => compileModule(moduleBytes(), imports))
+            .then(made => receive(made.instance, made.module))
+            .catch(moduleBroken);
+        return {};
+    }
+
+    if (typeof WebAssembly !== 'object') {
+        fail('this browser cannot run WebAssembly. Please open the game in a current browser.');
+    } else if (location.protocol === 'file:') {
+        fail('a browser runs the game only from a web server, not from a file on disk. '
+            + 'Run scripts/play web and open the address it prints.');
+    } else {
+        createQuindle({instantiateWasm: startModule}).then(start, moduleBroken);
+    }
+})();
