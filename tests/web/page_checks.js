@@ -3,6 +3,8 @@
 // Test-side helpers injected into the page: what of the drawn page disagrees with the board's
 // view, and a monkey that plays at random. The page's own code knows nothing of them.
 (() => {
+    'use strict';
+
     const probe = document.createElement('div');
     // The value a style property reads back as, so the page and the view compare alike.
     const canon = (property, value) => {
@@ -68,7 +70,8 @@
                 }
                 for (let t = 0; t < texts.length; ++t) {
                     if (spans[t].textContent !== texts[t].text
-                        || spans[t].style.left !== canon('left', px((texts[t].column - 1) * layout.resultsColumn))) {
+                        || spans[t].style.left
+                            !== canon('left', px((texts[t].column - 1) * layout.resultsColumn))) {
                         return `panel ${p} line ${l} text ${t}`;
                     }
                 }

@@ -31,8 +31,8 @@
         },
         setTiltTimer(on) {
             clearInterval(page.tilt);
-            page.tilt = on
-                ? setInterval(() => page.handle('quindle_tilt_step'), page.layout.tiltTickMs) : null;
+            const tick = () => page.handle('quindle_tilt_step');
+            page.tilt = on ? setInterval(tick, page.layout.tiltTickMs) : null;
         },
         focusResults() {
             page.controls.panels[0].focus();
@@ -78,7 +78,10 @@
             about.append(shown);
         });
         const playAgain = byId('playagain');
-        const buttons = [[byId('yes'), captions.yes, answers.yes], [byId('no'), captions.no, answers.no]];
+        const buttons = [
+            [byId('yes'), captions.yes, answers.yes],
+            [byId('no'), captions.no, answers.no],
+        ];
         for (const [button, caption, answer] of buttons) {
             page.setCaption(button, caption);
             button.addEventListener('click', () => playAgain.close(String(answer)));
@@ -87,7 +90,8 @@
             .addEventListener('click', () => playAgain.close(String(answers.closed)));
         // Each button's mnemonic letter answers, alone or with Alt.
         playAgain.addEventListener('keydown', event => {
-            const pressed = buttons.find(([button]) => button.dataset.mnemonic === event.key.toLowerCase());
+            const letter = event.key.toLowerCase();
+            const pressed = buttons.find(([button]) => button.dataset.mnemonic === letter);
             if (pressed && !event.ctrlKey) {
                 event.preventDefault();
                 playAgain.close(String(pressed[2]));

@@ -54,8 +54,10 @@
     // them, and they are at hand as soon as this script runs.
     function moduleBytes() {
         const hex = document.getElementById('module').textContent;
-        return Uint8Array.fromHex
-            ? Uint8Array.fromHex(hex) : Uint8Array.from(hex.match(/../g), pair => parseInt(pair, 16));
+        if (Uint8Array.fromHex) {
+            return Uint8Array.fromHex(hex);
+        }
+        return Uint8Array.from(hex.match(/../g), pair => parseInt(pair, 16));
     }
 
     // Compiled on the spot, the module starts in a microtask right after this script, once the

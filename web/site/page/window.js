@@ -14,7 +14,8 @@
             box.id = coin.id;
             box.setAttribute('aria-label', coin.name);
             box.addEventListener('click', () => page.handle('quindle_coin_click', number));
-            box.addEventListener('keydown', event => focusAfterArrow(event, layout.keys.arrows[index]));
+            const arrows = layout.keys.arrows[index];
+            box.addEventListener('keydown', event => focusAfterArrow(event, arrows));
             const oval = page.make('div', 'oval', coin.oval, box);
             const label = page.make('span', 'number', coin.number, box);
             label.textContent = number;
@@ -35,7 +36,8 @@
         }
     }
 
-    const choose = name => () => page.handle('quindle_choose_action', page.game.ClickAction[name].value);
+    const choose = name => () => page.handle('quindle_choose_action',
+        page.game.ClickAction[name].value);
 
     function colourButton(shown, paint) {
         const button = page.make('button', 'colour', shown);
