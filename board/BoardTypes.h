@@ -143,10 +143,14 @@ constexpr std::string_view SideName(CoinSide side) {
 }
 
 // "Red" for Colour::Red: as the paint appears in control names and at the start of a sentence.
-inline std::string CapitalName(Colour colour) {
-    std::string name(ColourName(colour));
+inline std::string Capitalised(std::string_view word) {
+    std::string name(word);
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
     return name;
+}
+
+inline std::string CapitalName(Colour colour) {
+    return Capitalised(ColourName(colour));
 }
 
 }  // namespace quindle

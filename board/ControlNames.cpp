@@ -4,23 +4,6 @@
 
 namespace quindle::names {
 
-namespace {
-
-std::string SideWord(CoinSide side) {
-    switch (side) {
-        case CoinSide::Left:
-            return "Left";
-        case CoinSide::Right:
-            return "Right";
-        case CoinSide::Off:
-        case CoinSide::Unset:
-            break;
-    }
-    return "Off";
-}
-
-}  // namespace
-
 std::string CoinBox(CoinIndex coin) {
     return "picCoin(" + std::to_string(coin) + ")";
 }
@@ -30,7 +13,7 @@ std::string ResultsPanel(int weighing) {
 }
 
 std::string GroupColourButton(CoinSide side, Colour paint) {
-    return "cmd" + SideWord(side) + CapitalName(paint);
+    return "cmd" + Capitalised(SideName(side)) + CapitalName(paint);
 }
 
 std::string ColourButton(Colour paint) {
