@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BoardFixture.h"
+#include "ControlPlaces.h"
 #include "Layout.h"
 
 namespace quindle::testing {
@@ -68,6 +69,43 @@ TEST_P(CoinHomeTest, StandsAtItsHomeWithItsOvalAndNumber) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCoin, CoinHomeTest, ::testing::ValuesIn(Places),
                          [](const auto& info) { return "Coin" + std::to_string(info.param.Coin); });
+
+// The one table of where every named control of the main window stands, in twips as the game
+// was laid out. The window's test holds each widget to the board's layout, so this is the
+// table both are held to.
+TEST(ControlPlaces, EveryControlStandsWhereTheGameWasLaidOut) {
+    const std::vector<std::pair<std::string, layout::Rect>> golden{
+        {"lblDirections", {120, 120, 4815, 255}},   {"picCoin(1)", {960, 480, 700, 250}},
+        {"picCoin(2)", {1680, 480, 700, 250}},      {"picCoin(3)", {2400, 480, 700, 250}},
+        {"picCoin(4)", {3120, 480, 700, 250}},      {"picCoin(5)", {960, 840, 700, 250}},
+        {"picCoin(6)", {1680, 840, 700, 250}},      {"picCoin(7)", {2400, 840, 700, 250}},
+        {"picCoin(8)", {3120, 840, 700, 250}},      {"picCoin(9)", {960, 1200, 700, 250}},
+        {"picCoin(10)", {1680, 1200, 700, 250}},    {"picCoin(11)", {2400, 1200, 700, 250}},
+        {"picCoin(12)", {3120, 1200, 700, 250}},    {"cmdLeftRed", {600, 1560, 255, 195}},
+        {"cmdLeftYellow", {840, 1560, 255, 195}},   {"cmdLeftGreen", {1080, 1560, 255, 195}},
+        {"cmdLeftBlue", {1320, 1560, 255, 195}},    {"cmdOffRed", {1800, 1560, 255, 195}},
+        {"cmdOffYellow", {2040, 1560, 255, 195}},   {"cmdOffGreen", {2280, 1560, 255, 195}},
+        {"cmdOffBlue", {2520, 1560, 255, 195}},     {"cmdRightRed", {3000, 1560, 255, 195}},
+        {"cmdRightYellow", {3240, 1560, 255, 195}}, {"cmdRightGreen", {3480, 1560, 255, 195}},
+        {"cmdRightBlue", {3720, 1560, 255, 195}},   {"cmdLeft", {600, 1800, 975, 375}},
+        {"cmdOff", {1800, 1800, 975, 375}},         {"cmdRight", {3000, 1800, 975, 375}},
+        {"cmdReset", {1680, 2280, 1215, 375}},      {"picBaseLeft", {600, 4200, 975, 135}},
+        {"picBaseRight", {3000, 4200, 975, 135}},   {"cmdWeigh", {1680, 4080, 1215, 495}},
+        {"cmdResetScale", {1680, 4080, 1215, 495}}, {"cmdGuess", {1680, 4080, 1215, 495}},
+        {"lblColors", {5160, 120, 2175, 375}},      {"cmdRed", {5040, 600, 615, 255}},
+        {"cmdYellow", {5640, 600, 615, 255}},       {"cmdGreen", {6240, 600, 615, 255}},
+        {"cmdBlue", {6840, 600, 615, 255}},         {"lblFirst", {4920, 1080, 1695, 255}},
+        {"picResults(0)", {4920, 1320, 2655, 855}}, {"lblSecond", {4920, 2280, 1935, 255}},
+        {"picResults(1)", {4920, 2520, 2655, 855}}, {"lblThird", {4920, 3480, 1935, 255}},
+        {"picResults(2)", {4920, 3720, 2655, 855}},
+    };
+    const auto places = ControlPlaces();
+    ASSERT_EQ(places.size(), golden.size());
+    for (std::size_t n = 0; n < golden.size(); ++n) {
+        EXPECT_EQ(places[n].first, golden[n].first);
+        ExpectRect(places[n].second, golden[n].second, golden[n].first.c_str());
+    }
+}
 
 using PanLayoutTest = BoardFixture;
 

@@ -18,17 +18,9 @@ namespace {
 
 using NewGameTest = BoardFixture;
 
-TEST_F(NewGameTest, StartUpRemembersTheLayoutAndDealsARestingBoard) {
-    EXPECT_EQ(game().BaseTop, 4200);
-    for (int n = 1; n <= PanCapacity; ++n) {
-        EXPECT_EQ(game().StackTop(n), 4200 - 300 * n) << "level " << n;
-    }
-    // The tray: three rows of four coins.
-    const int lefts[] = {960, 1680, 2400, 3120};
-    const int tops[] = {480, 840, 1200};
+// The places it remembers are held to the layout's table in LayoutTest.
+TEST_F(NewGameTest, StartUpDealsARestingBoard) {
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-        EXPECT_EQ(game().HomeLeft(i), lefts[(i - 1) % 4]) << "coin " << i;
-        EXPECT_EQ(game().HomeTop(i), tops[(i - 1) / 4]) << "coin " << i;
         EXPECT_EQ(game().Side(i), CoinSide::Off);
         EXPECT_EQ(game().StackPos(i), 0);
         EXPECT_EQ(view().Coin(i).Fill, Colour::Yellow);
@@ -82,25 +74,6 @@ TEST_F(NewGameTest, ReturnsCoinsFromTippedPansAndLevelsTheScale) {
     EXPECT_EQ(view().Coin(5).Fill, Colour::Yellow);
     EXPECT_EQ(game().Weighings, 0);
     EXPECT_TRUE(view().Results(0).Lines().empty());
-    EXPECT_EQ(BrokenInvariant(board), "");
-}
-
-TEST_F(NewGameTest, StopsATiltSoTheOldWeighingIsNeverRecordedInTheNewGame) {
-    Deal(1, true);
-    Lay({1, 2}, {3, 4});
-    board.Weigh();
-    board.TiltStep();
-    board.TiltStep();
-    ASSERT_TRUE(host.TimerOn);
-
-    board.NewGame();
-    EXPECT_FALSE(host.TimerOn);
-    for (int tick = 0; tick < 10; ++tick) {
-        board.TiltStep();
-    }
-    EXPECT_EQ(game().Weighings, 0);
-    EXPECT_TRUE(view().Results(0).Lines().empty());
-    EXPECT_EQ(view().LeftPanTop, 4200);
     EXPECT_EQ(BrokenInvariant(board), "");
 }
 

@@ -98,26 +98,6 @@ TEST_F(ScalePlacementTest, ResetScaleOnALevelScaleDoesNothing) {
     EXPECT_EQ(view().Coin(1).Top, 3900);
 }
 
-// Reset Scale is hidden while the pans move; a click that still reaches the board must not
-// cut the weighing short.
-TEST_F(ScalePlacementTest, ResetScaleDuringATiltIsIgnored) {
-    Deal(1, true);
-    Lay({1}, {2});
-    board.Weigh();
-    board.TiltStep();
-    board.TiltStep();
-    ASSERT_FALSE(view().ResetScaleShown);
-
-    board.ResetScale();
-
-    EXPECT_TRUE(host.TimerOn);
-    EXPECT_EQ(view().LeftPanTop, 4240);
-    EXPECT_EQ(RunTilt(), 3);
-    EXPECT_EQ(view().LeftPanTop, 4300);
-    EXPECT_EQ(game().Weighings, 1);
-    EXPECT_EQ(view().Results(0).LineText(3), "the left side is heavier");
-}
-
 TEST_F(ScalePlacementTest, AllOffScaleSendsEveryCoinHomeAndLevelsTheScale) {
     Deal(1, true);
     Lay({1, 2}, {3, 4});

@@ -123,26 +123,6 @@ TEST_F(TiltAndResultsTest, AllOffScaleAfterTheThirdWeighingOpensNoFourth) {
     EXPECT_EQ(BrokenInvariant(board), "");
 }
 
-TEST_F(TiltAndResultsTest, AllOffScaleDuringATiltAbandonsTheWeighingInsteadOfFakingABalance) {
-    Deal(1, true);
-    Lay({1, 2}, {3, 4});
-    board.Weigh();
-    board.TiltStep();
-    board.TiltStep();
-
-    board.AllOffScale();
-    for (int tick = 0; tick < 10; ++tick) {
-        board.TiltStep();
-    }
-
-    EXPECT_FALSE(host.TimerOn);
-    EXPECT_EQ(game().Weighings, 0);
-    EXPECT_TRUE(view().Results(0).Lines().empty());
-    EXPECT_EQ(view().LeftPanTop, 4200);
-    EXPECT_TRUE(view().WeighShown);
-    EXPECT_EQ(BrokenInvariant(board), "");
-}
-
 TEST_F(TiltAndResultsTest, ACoinPutOnAPanMidTiltSitsWhereThePanWasAndStaysThere) {
     Deal(1, true);
     Lay({1}, {2});

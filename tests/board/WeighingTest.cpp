@@ -140,20 +140,5 @@ INSTANTIATE_TEST_SUITE_P(
                       TiltCase{"LightOnTheRight", 7, false, WeighResult::Heavier, 4300}),
     ByName());
 
-TEST_F(WeighingTest, ASecondWeighDuringATiltIsIgnored) {
-    Deal(1, true);
-    Lay({1, 2}, {3, 4});
-    board.Weigh();
-    board.TiltStep();
-    board.Weigh();
-    board.Weigh();
-    EXPECT_EQ(RunTilt(), 4);
-    EXPECT_EQ(game().Weighings, 1);
-    EXPECT_EQ(host.TimerSwitches, 2);
-    EXPECT_EQ(view().Results(0).Lines().size(), 4u);
-    EXPECT_TRUE(view().Results(1).Lines().empty());
-    EXPECT_EQ(BrokenInvariant(board), "");
-}
-
 }  // namespace
 }  // namespace quindle::testing

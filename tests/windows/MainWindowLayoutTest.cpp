@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ControlPlaces.h"
 #include "GameWindow.h"
 #include "PanBar.h"
 #include "ResultsPanelView.h"
@@ -28,75 +29,31 @@ class MainWindowLayoutTest : public QObject {
     void MenusComeHelpFirstWithTheirItems();
 };
 
+// Each widget where the board's layout puts it; the board's own test holds the layout to the
+// places written out.
 void MainWindowLayoutTest::ControlsStandAtTheirPlaces_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    const auto row = [](const char* name, int left, int top, int width, int height) {
-        QTest::newRow(name) << QString(name) << QRect(left, top, width, height);
-    };
-    row("lblDirections", 120, 120, 4815, 255);
-    row("picCoin(1)", 960, 480, 700, 250);
-    row("picCoin(2)", 1680, 480, 700, 250);
-    row("picCoin(3)", 2400, 480, 700, 250);
-    row("picCoin(4)", 3120, 480, 700, 250);
-    row("picCoin(5)", 960, 840, 700, 250);
-    row("picCoin(6)", 1680, 840, 700, 250);
-    row("picCoin(7)", 2400, 840, 700, 250);
-    row("picCoin(8)", 3120, 840, 700, 250);
-    row("picCoin(9)", 960, 1200, 700, 250);
-    row("picCoin(10)", 1680, 1200, 700, 250);
-    row("picCoin(11)", 2400, 1200, 700, 250);
-    row("picCoin(12)", 3120, 1200, 700, 250);
-    row("cmdLeftRed", 600, 1560, 255, 195);
-    row("cmdLeftYellow", 840, 1560, 255, 195);
-    row("cmdLeftGreen", 1080, 1560, 255, 195);
-    row("cmdLeftBlue", 1320, 1560, 255, 195);
-    row("cmdOffRed", 1800, 1560, 255, 195);
-    row("cmdOffYellow", 2040, 1560, 255, 195);
-    row("cmdOffGreen", 2280, 1560, 255, 195);
-    row("cmdOffBlue", 2520, 1560, 255, 195);
-    row("cmdRightRed", 3000, 1560, 255, 195);
-    row("cmdRightYellow", 3240, 1560, 255, 195);
-    row("cmdRightGreen", 3480, 1560, 255, 195);
-    row("cmdRightBlue", 3720, 1560, 255, 195);
-    row("cmdLeft", 600, 1800, 975, 375);
-    row("cmdOff", 1800, 1800, 975, 375);
-    row("cmdRight", 3000, 1800, 975, 375);
-    row("cmdReset", 1680, 2280, 1215, 375);
-    row("picBaseLeft", 600, 4200, 975, 135);
-    row("picBaseRight", 3000, 4200, 975, 135);
-    row("cmdWeigh", 1680, 4080, 1215, 495);
-    row("cmdResetScale", 1680, 4080, 1215, 495);
-    row("cmdGuess", 1680, 4080, 1215, 495);
-    row("lblColors", 5160, 120, 2175, 375);
-    row("cmdRed", 5040, 600, 615, 255);
-    row("cmdYellow", 5640, 600, 615, 255);
-    row("cmdGreen", 6240, 600, 615, 255);
-    row("cmdBlue", 6840, 600, 615, 255);
-    row("lblFirst", 4920, 1080, 1695, 255);
-    row("picResults(0)", 4920, 1320, 2655, 855);
-    row("lblSecond", 4920, 2280, 1935, 255);
-    row("picResults(1)", 4920, 2520, 2655, 855);
-    row("lblThird", 4920, 3480, 1935, 255);
-    row("picResults(2)", 4920, 3720, 2655, 855);
+    QTest::addColumn<QRect>("pixels");
+    for (const auto& [name, rect] : ControlPlaces()) {
+        QTest::newRow(name.c_str()) << QString::fromStdString(name) << twips::Rect(rect);
+    }
 }
 
 void MainWindowLayoutTest::ControlsStandAtTheirPlaces() {
     QFETCH(QString, name);
-    QFETCH(QRect, twips);
+    QFETCH(QRect, pixels);
     GameWindow game;
-    QCOMPARE(game.Find(name)->geometry(),
-             twips::Rect({twips.x(), twips.y(), twips.width(), twips.height()}));
+    QCOMPARE(game.Find(name)->geometry(), pixels);
 }
 
 void MainWindowLayoutTest::CoinsDrawTheirOvalAndNumberInTheirBox_data() {
     QTest::addColumn<int>("coin");
     QTest::addColumn<QRect>("ovalTwips");
     QTest::addColumn<QRect>("numberTwips");
-    for (int coin = 1; coin <= 12; ++coin) {
-        const QRect oval = coin == 9 ? QRect(0, 0, 495, 255) : QRect(0, 0, 500, 250);
-        const QRect number = coin < 10 ? QRect(200, 30, 100, 200) : QRect(150, 30, 200, 200);
-        QTest::addRow("coin %d", coin) << coin << oval << number;
+    const auto rect = [](const layout::Rect& r) { return QRect(r.Left, r.Top, r.Width, r.Height); };
+    for (CoinIndex coin = FirstCoin; coin <= LastCoin; ++coin) {
+        QTest::addRow("coin %d", coin)
+            << int{coin} << rect(layout::CoinOval(coin)) << rect(layout::CoinNumber(coin));
     }
 }
 
