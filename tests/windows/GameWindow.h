@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "CoinBox.h"
 #include "DealSource.h"
@@ -56,6 +57,23 @@ struct GameWindow {
         for (CoinIndex i : right) {
             ClickCoin(i);
         }
+    }
+
+    // Three weighings of coin 1 against coin 3, each waited for, so that Guess is shown.
+    void PlayToGuessing() {
+        for (int n = 0; n < WeighingsPerGame; ++n) {
+            Lay({1}, {3});
+            Click("cmdWeigh");
+            QTRY_COMPARE(Board().Game().Weighings, n + 1);
+        }
+        QVERIFY(Find("cmdGuess")->isVisible());
+    }
+
+    // Modal and over the main window, which a compositor needs to know to keep it on top and
+    // focused, and to give the focus back when it closes.
+    bool OwnsModally(const QWidget* modal) const {
+        return modal->isModal() &&
+               modal->windowHandle()->transientParent() == window.windowHandle();
     }
 
     const CoinBoard& Board() const { return window.Board(); }

@@ -47,8 +47,7 @@ Opened OpenFromMenu(GameWindow& game, const char* item, bool closeFromFrame) {
         opened.Title = window->windowTitle();
         opened.Client = window->size();
         opened.IconSizes = window->windowIcon().availableSizes().size();
-        opened.OwnedModally = window->isModal() && window->windowHandle()->transientParent() ==
-                                                       game.window.windowHandle();
+        opened.OwnedModally = game.OwnsModally(window);
         if (auto* page = window->findChild<PrintedPage*>("pic1")) {
             opened.Printed = page->Printed();
         }

@@ -35,20 +35,6 @@ void CheckPanelShowsBoard(GameWindow& game, int p) {
     QVERIFY(panel->Shown().Lines() == game.Board().View().Results(p).Lines());
 }
 
-// Modal and over the main window, which a compositor needs to know to keep it on top and
-// focused, and to give the focus back when it closes.
-bool OwnedModally(QWidget* modal, const QWidget& owner) {
-    return modal->isModal() && modal->windowHandle()->transientParent() == owner.windowHandle();
-}
-
-void PlayToGuessing(GameWindow& game) {
-    for (int weighing = 0; weighing < 3; ++weighing) {
-        QTest::keyClick(&game.window, Qt::Key_F7, Qt::ControlModifier);
-        game.PressMnemonic(Qt::Key_W, "cmdWeigh");
-    }
-    QVERIFY(game.Find("cmdGuess")->isVisible());
-}
-
 }  // namespace
 
 void WholeGameTest::PlaysThreeWeighingsAGuessAndPlayAgainYes() {
@@ -101,11 +87,10 @@ void WholeGameTest::PlaysThreeWeighingsAGuessAndPlayAgainYes() {
     bool askedToPlayAgain = false;
     AnswerNextModal([&](QWidget* box) {
         seen = {box->windowTitle(), qobject_cast<QMessageBox*>(box)->text()};
-        messageOwned = OwnedModally(box, game.window);
+        messageOwned = game.OwnsModally(box);
         AnswerNextModal([&](QWidget* dialog) {
             askedToPlayAgain = dialog->objectName() == "frmPlayAgain" &&
-                               dialog->windowTitle() == "Play Again?" &&
-                               OwnedModally(dialog, game.window) &&
+                               dialog->windowTitle() == "Play Again?" && game.OwnsModally(dialog) &&
                                dialog->windowIcon().availableSizes().size() == 4 &&
                                !game.Find("cmdGuess")->isVisible();
             game.source.Deal(8, false);
@@ -149,7 +134,7 @@ void WholeGameTest::ASeventhCoinIsRefusedInARealMessageBox() {
 
 void WholeGameTest::PlayAgainClosedFromItsFrameLeavesTheGameGuessing() {
     GameWindow game(12, true);
-    PlayToGuessing(game);
+    game.PlayToGuessing();
     for (const char* expectedTitle : {"Better luck next time.", "Coin 12"}) {
         SeenMessage seen;
         bool closed = false;
@@ -179,7 +164,7 @@ void WholeGameTest::PlayAgainAnswersEnterAndEscape() {
     QFETCH(int, key);
     QFETCH(bool, newGame);
     GameWindow game(12, true);
-    PlayToGuessing(game);
+    game.PlayToGuessing();
     bool dialogShown = false;
     AnswerNextModal([&](QWidget* box) {
         AnswerNextModal([&](QWidget* dialog) {

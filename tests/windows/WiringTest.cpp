@@ -56,14 +56,6 @@ void SetUp(GameWindow& game, const char* paint, const char* last) {
     game.Click(last);
 }
 
-void WeighThreeTimes(GameWindow& game) {
-    for (int n = 0; n < 3; ++n) {
-        game.Lay({1}, {3});
-        game.Click("cmdWeigh");
-        QTRY_COMPARE(game.Board().Game().Weighings, n + 1);
-    }
-}
-
 }  // namespace
 
 void WiringTest::EachControlDoesItsOwnOperation() {
@@ -122,7 +114,7 @@ void WiringTest::EachControlDoesItsOwnOperation() {
              QString("none, 0 weighed; 1 off yellow; 3 off yellow; 5 off yellow"));
 
     GameWindow guessing;
-    WeighThreeTimes(guessing);
+    guessing.PlayToGuessing();
     guessing.Click("cmdGuess");
     QCOMPARE(guessing.Board().Game().Action, ClickAction::Guess);
 }
