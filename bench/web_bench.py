@@ -13,8 +13,7 @@ import statistics
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-import page_driver  # noqa: E402
+from quindle_tools import page as page_driver
 
 BLANK = """<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Floor</title>
 <link rel="preload" href="fonts/QuindleSans-Regular.woff2" as="font" type="font/woff2" crossorigin>

@@ -6,6 +6,7 @@ namespace quindle::menus {
 
 const std::vector<Menu>& MenuBar() {
     static const std::vector<Menu> bar{
+        // The Help menu, though its prefix is a window's.
         {"frmHelp",
          "&Help",
          {{"mnuWhatIs", "&What Is Quindle?"},

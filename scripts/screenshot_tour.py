@@ -8,7 +8,8 @@ import sys
 import time
 
 import pyatspi
-from atspi_game import by_name, centre, extents, find_game, wait_for, walk
+from quindle_tools.atspi import by_name, centre, extents, find_game, wait_for, walk
+from quindle_tools.tour import TO_TIPPED
 
 out = sys.argv[1]
 app = find_game()
@@ -56,18 +57,11 @@ def shot(name):
 
 time.sleep(0.5)
 shot("start")
-click("Left")
-for coin in (1, 2, 3, 4):
-    click(f"Coin {coin}")
-click("Right")
-for coin in (5, 6, 7, 8):
-    click(f"Coin {coin}")
-click("Red: click coins to colour them red")
-for coin in (9, 10):
-    click(f"Coin {coin}")
+for name, _ in TO_TIPPED[:-1]:
+    click(name)
 wait_for(described("Coin 4", "on the left pan, level 4"), "coin 4 on the left pan")
 wait_for(described("Coin 10", "red, in the tray"), "coin 10 painted red")
-click("Weigh Coins")
+click(TO_TIPPED[-1][0])
 wait_for(described("First Weighing", "side"), "the first weighing's record")
 time.sleep(0.5)
 shot("tipped")

@@ -7,8 +7,8 @@ import os
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-import page_driver  # noqa: E402
+from quindle_tools import page as page_driver
+from quindle_tools.tour import TO_TIPPED
 
 site_folder, out = sys.argv[1], sys.argv[2]
 os.makedirs(out, exist_ok=True)
@@ -23,16 +23,8 @@ try:
             time.sleep(0.3)
             driver.save_screenshot(f"{out}/{name}-start.png")
             click = lambda element_id: driver.find_element("id", element_id).click()  # noqa
-            click("cmdLeft")
-            for coin in (1, 2, 3, 4):
-                click(f"picCoin({coin})")
-            click("cmdRight")
-            for coin in (5, 6, 7, 8):
-                click(f"picCoin({coin})")
-            click("cmdRed")
-            for coin in (9, 10):
-                click(f"picCoin({coin})")
-            click("cmdWeigh")
+            for _, element_id in TO_TIPPED:
+                click(element_id)
             time.sleep(1)
             driver.save_screenshot(f"{out}/{name}-tipped.png")
             click("frmHelp")

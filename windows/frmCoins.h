@@ -79,11 +79,13 @@ class frmCoins final : public QMainWindow, public BoardHost {
     QWidget* client = nullptr;
     QLabel* lblDirections = nullptr;
     CoinArray<CoinBox*> picCoin;
+    // The two pans of the scale.
     PanBar* picBaseLeft = nullptr;
     PanBar* picBaseRight = nullptr;
     QPushButton* cmdLeft = nullptr;
     QPushButton* cmdOff = nullptr;
     QPushButton* cmdRight = nullptr;
+    // All Off Scale; Reset Scale is cmdResetScale.
     QPushButton* cmdReset = nullptr;
     QPushButton* cmdWeigh = nullptr;
     QPushButton* cmdResetScale = nullptr;
@@ -93,6 +95,7 @@ class frmCoins final : public QMainWindow, public BoardHost {
     // cmdRed, cmdYellow, cmdGreen, cmdBlue.
     std::array<ColourButton*, 4> colourButtons{};
     WeighingArray<ResultsPanelView*> picResults;
+    // The tilt timer: it ticks only while the pans move.
     QTimer tmr1{this};
 
     frmPlayAgain* playAgain_ = nullptr;

@@ -1,14 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Quindle developers
 # SPDX-License-Identifier: MIT
 """Reads the running game over AT-SPI as a screen reader would, and plays one move through it."""
-import os
 import sys
 import time
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
-from atspi_game import by_name, find_game, press  # noqa: E402
+from quindle_tools.atspi import by_name, find_game, press
 
 
 def wait_for(what, read, wanted, seconds=5):

@@ -28,6 +28,10 @@
                 !== canon('backgroundColor', coin.fill.css)) {
                 return `coin ${i + 1} is not ${coin.fill.name}`;
             }
+            // A screen reader hears the board's own words, as on the desktop.
+            if (box.getAttribute('aria-description') !== coin.description) {
+                return `coin ${i + 1} is described as ${box.getAttribute('aria-description')}`;
+            }
         }
         for (const [id, top] of [['leftPan', view.leftPanTop], ['rightPan', view.rightPanTop]]) {
             const pan = document.querySelectorAll('.pan')[id === 'leftPan' ? 0 : 1];
@@ -57,6 +61,9 @@
             const shown = view.panels[p];
             if (panel.style.backgroundColor !== canon('backgroundColor', shown.background.css)) {
                 return `panel ${p} background`;
+            }
+            if ((panel.getAttribute('aria-description') || '') !== shown.description) {
+                return `panel ${p} is described as ${panel.getAttribute('aria-description')}`;
             }
             const lines = panel.querySelectorAll('.line');
             if (lines.length !== shown.lines.length) {

@@ -7,6 +7,7 @@
 #include "GameWindow.h"
 #include "PanBar.h"
 #include "ResultsPanelView.h"
+#include "SpokenWords.h"
 #include "Twips.h"
 
 using namespace quindle;
@@ -33,6 +34,9 @@ void CheckPanelShowsBoard(GameWindow& game, int p) {
     auto* panel = game.Find<ResultsPanelView>(QStringLiteral("picResults(%1)").arg(p));
     QCOMPARE(panel->Shown().Background, game.Board().View().Results(p).Background);
     QVERIFY(panel->Shown().Lines() == game.Board().View().Results(p).Lines());
+    // A screen reader hears the board's own words, as in the page.
+    QCOMPARE(panel->accessibleDescription().toStdString(),
+             spoken::PanelDescription(game.Board().View().Results(p)));
 }
 
 }  // namespace
