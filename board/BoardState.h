@@ -13,8 +13,8 @@ namespace quindle {
 
 // The state of a game. Integers are 16-bit as the game has always kept them.
 struct GameState {
-    CoinArray<std::int16_t>
-        Weight;  // GenuineWeight, or LightWeight or HeavyWeight for the odd coin
+    // GenuineWeight, or LightWeight or HeavyWeight for the odd coin.
+    CoinArray<std::int16_t> Weight;
     CoinArray<CoinSide> Side;
     CoinArray<std::int16_t> StackPos;  // level in its pan's stack from 1 at the bottom; 0 off
     CoinArray<CoinMotion> Motion;

@@ -142,13 +142,14 @@ constexpr std::string_view SideName(CoinSide side) {
     return "off";
 }
 
-// "Red" for Colour::Red: as the paint appears in control names and at the start of a sentence.
+// "Left" for "left": as a word appears in control names and at the start of a sentence.
 inline std::string Capitalised(std::string_view word) {
     std::string name(word);
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
     return name;
 }
 
+// "Red" for Colour::Red.
 inline std::string CapitalName(Colour colour) {
     return Capitalised(ColourName(colour));
 }

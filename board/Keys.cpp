@@ -34,7 +34,7 @@ const std::vector<std::string>& ReadingOrder() {
         for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
             names.push_back(names::CoinBox(i));
         }
-        for (CoinSide side : {CoinSide::Left, CoinSide::Off, CoinSide::Right}) {
+        for (CoinSide side : layout::GroupSides) {
             for (Colour paint : layout::Paints) {
                 names.push_back(names::GroupColourButton(side, paint));
             }

@@ -18,17 +18,20 @@ constexpr int GroupButtonTop = 1560;
 constexpr int GroupButtonWidth = 255;
 constexpr int GroupButtonHeight = 195;
 constexpr int GroupButtonStep = 240;
-constexpr int LeftGroupLeft = 600;
-constexpr int OffGroupLeft = 1800;
-constexpr int RightGroupLeft = 3000;
+
+// The three groups from the left, each above its side's button and starting where it starts.
+inline constexpr std::array GroupSides{CoinSide::Left, CoinSide::Off, CoinSide::Right};
+constexpr int GroupLeft(CoinSide side) {
+    return side == CoinSide::Left ? 600 : side == CoinSide::Off ? 1800 : 3000;
+}
 
 // The four paints of the colour buttons, red, yellow, green, blue from the left.
 inline constexpr std::array Paints{Colour::Red, Colour::Yellow, Colour::Green, Colour::Blue};
 
-// The small button of the nth paint in the group that starts at groupLeft.
-constexpr Rect GroupButtonRect(int groupLeft, std::size_t n) {
-    return {groupLeft + static_cast<int>(n) * GroupButtonStep, GroupButtonTop, GroupButtonWidth,
-            GroupButtonHeight};
+// The small button of the nth paint in the group of a side.
+constexpr Rect GroupButtonRect(CoinSide side, std::size_t n) {
+    return {GroupLeft(side) + static_cast<int>(n) * GroupButtonStep, GroupButtonTop,
+            GroupButtonWidth, GroupButtonHeight};
 }
 
 constexpr Rect LeftButton{600, 1800, 975, 375};

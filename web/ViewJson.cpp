@@ -33,6 +33,16 @@ std::string RgbCss(std::uint32_t rgb) {
     return css;
 }
 
+// An array of texts: lines, captions or names.
+template <typename Strings>
+void Texts(JsonText& json, const Strings& texts) {
+    json.Array([&] {
+        for (std::string_view text : texts) {
+            json.Value(text);
+        }
+    });
+}
+
 // A CSS colour: the fixed ones by value, the system's button face by its CSS name.
 std::string ColourCss(Colour colour) {
     return colour == Colour::ButtonFace ? "ButtonFace" : RgbCss(FixedRgb(colour));
@@ -91,7 +101,9 @@ void Coin(JsonText& json, CoinIndex i) {
 }
 
 // What the page draws, in twips, with each coin's side and level for screen readers.
-std::string ViewText() {
+}  // namespace
+
+std::string ViewJson() {
     const BoardView& view = Board().View();
     JsonText json;
     json.Object([&] {
@@ -122,6 +134,8 @@ std::string ViewText() {
     });
     return json.Text();
 }
+
+namespace {
 
 void RectFields(JsonText& json, const layout::Rect& rect) {
     json.Field("left", rect.Left);
@@ -161,11 +175,7 @@ void Captions(JsonText& json) {
         json.Field("guess", captions::Guess);
         json.Field("coloursLabel", captions::ColoursLabel);
         json.Key("weighings");
-        json.Array([&] {
-            for (const char* caption : captions::Weighings) {
-                json.Value(caption);
-            }
-        });
+        Texts(json, captions::Weighings);
         json.Field("playAgainTitle", captions::PlayAgainTitle);
         json.Field("yes", captions::Yes);
         json.Field("no", captions::No);
@@ -174,11 +184,7 @@ void Captions(JsonText& json) {
         json.Field("aboutTitle", captions::AboutTitle);
         json.Field("ok", captions::Ok);
         json.Key("aboutLines");
-        json.Array([&] {
-            for (const char* line : captions::AboutLines) {
-                json.Value(line);
-            }
-        });
+        Texts(json, captions::AboutLines);
     });
 }
 
@@ -229,11 +235,7 @@ void Keys(JsonText& json) {
         json.Key("arrows");
         Arrows(json);
         json.Key("readingOrder");
-        json.Array([&] {
-            for (const std::string& name : keys::ReadingOrder()) {
-                json.Value(name);
-            }
-        });
+        Texts(json, keys::ReadingOrder());
         json.Key("playAgain");
         json.Object([&] {
             json.Field("closed", static_cast<int>(PlayAgainAnswer::Closed));
@@ -263,15 +265,13 @@ void Coins(JsonText& json) {
 // The small colour buttons, a row of four for each side.
 void GroupButtons(JsonText& json) {
     json.Array([&] {
-        for (const auto& group : {std::pair{CoinSide::Left, layout::LeftGroupLeft},
-                                  std::pair{CoinSide::Off, layout::OffGroupLeft},
-                                  std::pair{CoinSide::Right, layout::RightGroupLeft}}) {
+        for (CoinSide side : layout::GroupSides) {
             json.Array([&] {
                 for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
                     const Colour paint = layout::Paints[n];
-                    NamedRect(json, layout::GroupButtonRect(group.second, n),
-                              names::GroupColourButton(group.first, paint),
-                              spoken::GroupColourButtonName(group.first, paint));
+                    NamedRect(json, layout::GroupButtonRect(side, n),
+                              names::GroupColourButton(side, paint),
+                              spoken::GroupColourButtonName(side, paint));
                 }
             });
         }
@@ -302,7 +302,9 @@ void PaintList(JsonText& json) {
 
 // Where every control stands, in twips from the client area's top-left corner, and the
 // captions of the fixed controls and the menus.
-std::string LayoutText() {
+}  // namespace
+
+std::string LayoutJson() {
     JsonText json;
     json.Object([&] {
         json.Key("client");
@@ -354,38 +356,15 @@ std::string LayoutText() {
     return json.Text();
 }
 
-template <std::size_t N>
-void Lines(JsonText& json, const std::array<std::string_view, N>& lines) {
-    json.Array([&] {
-        for (std::string_view line : lines) {
-            json.Value(line);
-        }
-    });
-}
-
-std::string HelpPagesText() {
+std::string HelpPagesJson() {
     JsonText json;
     json.Object([&] {
         json.Key("whatIs");
-        Lines(json, texts::WhatIsLines);
+        Texts(json, texts::WhatIsLines);
         json.Key("how");
-        Lines(json, texts::HowLines);
+        Texts(json, texts::HowLines);
     });
     return json.Text();
-}
-
-}  // namespace
-
-std::string ViewJson() {
-    return ViewText();
-}
-
-std::string LayoutJson() {
-    return LayoutText();
-}
-
-std::string HelpPagesJson() {
-    return HelpPagesText();
 }
 
 }  // namespace quindle

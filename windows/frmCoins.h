@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
-#include <array>
 #include <functional>
 
 #include "BoardHost.h"
@@ -20,7 +19,6 @@ class QPushButton;
 namespace quindle {
 
 class CoinBox;
-class ColourButton;
 class PanBar;
 class ResultsPanelView;
 class frmAbout;
@@ -90,10 +88,6 @@ class frmCoins final : public QMainWindow, public BoardHost {
     QPushButton* cmdWeigh = nullptr;
     QPushButton* cmdResetScale = nullptr;
     QPushButton* cmdGuess = nullptr;
-    // cmdLeftRed .. cmdRightBlue: the Left, Off and Right groups, red, yellow, green, blue each.
-    std::array<ColourButton*, 12> groupColourButtons{};
-    // cmdRed, cmdYellow, cmdGreen, cmdBlue.
-    std::array<ColourButton*, 4> colourButtons{};
     WeighingArray<ResultsPanelView*> picResults;
     // The tilt timer: it ticks only while the pans move.
     QTimer tmr1{this};

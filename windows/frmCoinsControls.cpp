@@ -116,28 +116,16 @@ void frmCoins::BuildButtons() {
 }
 
 void frmCoins::BuildColourButtons() {
-    const struct {
-        CoinSide Side;
-        int Left;
-    } groups[] = {
-        {CoinSide::Left, layout::LeftGroupLeft},
-        {CoinSide::Off, layout::OffGroupLeft},
-        {CoinSide::Right, layout::RightGroupLeft},
-    };
-    auto nextGroupButton = groupColourButtons.begin();
-    for (const auto& group : groups) {
+    for (CoinSide side : layout::GroupSides) {
         for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
             const Colour paint = layout::Paints[n];
-            auto* button =
-                Place(new ColourButton(paint, client),
-                      QString::fromStdString(names::GroupColourButton(group.Side, paint)),
-                      layout::GroupButtonRect(group.Left, n));
+            auto* button = Place(new ColourButton(paint, client),
+                                 QString::fromStdString(names::GroupColourButton(side, paint)),
+                                 layout::GroupButtonRect(side, n));
             button->setAccessibleName(
-                QString::fromStdString(spoken::GroupColourButtonName(group.Side, paint)));
-            Forward(button, [side = group.Side, paint](CoinBoard& board) {
-                board.GroupColourClick(side, paint);
-            });
-            *nextGroupButton++ = button;
+                QString::fromStdString(spoken::GroupColourButtonName(side, paint)));
+            Forward(button,
+                    [side, paint](CoinBoard& board) { board.GroupColourClick(side, paint); });
         }
     }
 
@@ -152,7 +140,6 @@ void frmCoins::BuildColourButtons() {
         button->setAccessibleName(QString::fromStdString(spoken::ColourButtonName(paint)));
         Forward(button,
                 [action = PaintAction(paint)](CoinBoard& board) { board.ChooseAction(action); });
-        colourButtons[n] = button;
     }
 }
 

@@ -12,12 +12,10 @@ std::vector<std::pair<std::string, layout::Rect>> ControlPlaces() {
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
         places.emplace_back(names::CoinBox(i), layout::CoinBox(i));
     }
-    for (auto [side, left] : {std::pair{CoinSide::Left, layout::LeftGroupLeft},
-                              std::pair{CoinSide::Off, layout::OffGroupLeft},
-                              std::pair{CoinSide::Right, layout::RightGroupLeft}}) {
+    for (CoinSide side : layout::GroupSides) {
         for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
             places.emplace_back(names::GroupColourButton(side, layout::Paints[n]),
-                                layout::GroupButtonRect(left, n));
+                                layout::GroupButtonRect(side, n));
         }
     }
     places.insert(places.end(), {{"cmdLeft", layout::LeftButton},

@@ -14,9 +14,11 @@
     // The page's own conversion, so that the checks hold whatever it is.
     const px = twips => window.quindlePage.px(twips);
 
+    let layout = null;
+
     window.quindleMismatch = () => {
         const view = JSON.parse(window.quindlePage.module.view());
-        const layout = JSON.parse(window.quindlePage.module.layout());
+        layout = layout || JSON.parse(window.quindlePage.module.layout());
         for (let i = 0; i < view.coins.length; ++i) {
             const coin = view.coins[i];
             const box = document.getElementById(`picCoin(${i + 1})`);
