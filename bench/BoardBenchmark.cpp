@@ -6,6 +6,7 @@
 
 #include "BoardOperations.h"
 #include "DealSource.h"
+#include "WeighingAnalysis.h"
 
 using namespace quindle;
 using namespace quindle::testing;
@@ -70,6 +71,29 @@ void Tilt(benchmark::State& state) {
     }
 }
 BENCHMARK(Tilt);
+
+// The longest account of the weighings, from a fresh search each time as the window makes it:
+// three weighings, each judged against the best, and the plan for the ended game.
+void WhatTheWeighingsShow(benchmark::State& state) {
+    DealSource source(7, false);
+    HostedBoard hosted(source);
+    CoinBoard& board = hosted.board;
+    for (auto [left, right] : {std::pair{1, 5}, std::pair{2, 6}, std::pair{3, 7}}) {
+        board.AllOffScale();
+        board.ChooseAction(ClickAction::Left);
+        board.CoinClick(static_cast<CoinIndex>(left));
+        board.ChooseAction(ClickAction::Right);
+        board.CoinClick(static_cast<CoinIndex>(right));
+        board.Weigh();
+        Settle(board, hosted.host);
+    }
+    board.CoinClick(7);
+    for (auto _ : state) {
+        const std::vector<std::string> lines = analysis::WhatTheWeighingsShow(board.Game());
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(WhatTheWeighingsShow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

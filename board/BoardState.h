@@ -6,10 +6,20 @@
 #include <string>
 
 #include "BoardTypes.h"
+#include "CoinSet.h"
 #include "IndexedArray.h"
 #include "ResultsPanel.h"
 
 namespace quindle {
+
+// A weighing as the game recorded it: the coins on each pan and how it came out.
+struct RecordedWeighing {
+    CoinSet Left = 0;
+    CoinSet Right = 0;
+    WeighResult Result = WeighResult::NotWeighed;
+
+    bool operator==(const RecordedWeighing&) const = default;
+};
 
 // The state of a game. Integers are 16-bit as the game has always kept them.
 struct GameState {
@@ -31,9 +41,12 @@ struct GameState {
     std::int16_t Weighings = 0;  // recorded so far; also the slot of the next one
     WeighingArray<std::string> LeftList;
     WeighingArray<std::string> RightList;
+    // Each weighing's pans, written with its lists; its result once it is recorded.
+    WeighingArray<RecordedWeighing> Recorded;
     std::string LeftNow;  // the lists of the weighing under way, until it is recorded
     std::string RightNow;
     bool TiltRunning = false;  // the board has asked its host for timer ticks
+    CoinIndex Guessed = 0;     // the coin the player guessed; 0 until the guess ends the game
 
     bool operator==(const GameState&) const = default;
 };

@@ -25,6 +25,7 @@ constexpr const char* No = "&No";
 constexpr const char* WhatIsTitle = "The Game";
 constexpr const char* HowTitle = "How To Play Quindle";
 constexpr const char* AboutTitle = "About Quindle";
+constexpr const char* WeighingsTitle = "What The Weighings Show";
 constexpr const char* Ok = "OK";
 // The About box's lines, top to bottom.
 constexpr std::array<const char*, 3> AboutLines{version::AboutLine, "Written by the Quindle team",

@@ -54,11 +54,13 @@ void CoinBoard::NewGame() {
     game_.LeftNow.clear();
     game_.RightNow.clear();
     game_.Weighings = 0;
+    game_.Guessed = 0;
     game_.Action = ClickAction::None;
     for (int p = 0; p < WeighingsPerGame; ++p) {
         view_.Results(p).Background = Colour::ButtonFace;
         game_.LeftList(p).clear();
         game_.RightList(p).clear();
+        game_.Recorded(p) = {};
     }
 }
 

@@ -7,6 +7,7 @@ namespace quindle {
 
 // The player learns whether the guess was right, never whether the coin was light or heavy.
 void CoinBoard::CheckGuess(CoinIndex i) {
+    game_.Guessed = i;
     if (game_.Weight(i) == GenuineWeight) {
         host_.ShowMessage("Sorry, coin number " + PlainForm(i) + " is not the odd coin.",
                           "Better luck next time.");

@@ -14,6 +14,8 @@ struct Item {
     const char* Caption;
     // Ctrl and this function key run the item; 0 for none.
     int CtrlFunctionKey = 0;
+    // A separator is drawn above the item, parting it from those before.
+    bool SeparatorAbove = false;
 };
 
 struct Menu {

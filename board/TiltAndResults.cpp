@@ -63,6 +63,7 @@ void CoinBoard::RecordResult() {
             panel.PrintLine({Tab{8}, "the two sides balance"});
             break;
     }
+    game_.Recorded(game_.Weighings).Result = game_.Result;
     game_.LeftNow.clear();
     game_.RightNow.clear();
     ClearDirections();

@@ -36,15 +36,19 @@ void CoinBoard::Weigh() {
     rightList.clear();
     host_.FocusResults();
 
+    RecordedWeighing& recorded = game_.Recorded(k);
+    recorded = {};
     std::int16_t leftSum = 0;
     std::int16_t rightSum = 0;
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
         if (game_.Side(i) == CoinSide::Left) {
             leftSum = static_cast<std::int16_t>(leftSum + game_.Weight(i));
             AppendToList(leftList, i);
+            recorded.Left |= CoinBit(i);
         } else if (game_.Side(i) == CoinSide::Right) {
             rightSum = static_cast<std::int16_t>(rightSum + game_.Weight(i));
             AppendToList(rightList, i);
+            recorded.Right |= CoinBit(i);
         }
     }
     game_.LeftNow = leftList;

@@ -47,7 +47,10 @@ def window_open(title):
                        for i in range(app.childCount))
 
 
-def shot(name):
+def shot(name, whole_screen=False):
+    if whole_screen:
+        subprocess.run(["import", "-window", "root", f"{out}/{name}.png"], check=True)
+        return
     x, y, width, height = extents(app.getChildAtIndex(0))
     # The window and the margin to its left and above, where dialogs open too.
     width, height = x + width + x, y + height + y
@@ -67,12 +70,13 @@ time.sleep(0.5)
 shot("tipped")
 
 for key, name, title in (("w", "whatis", "The Game"), ("h", "how", "How To Play Quindle"),
-                         ("a", "about", "About Quindle")):
+                         ("a", "about", "About Quindle"),
+                         ("s", "weighings", "What The Weighings Show")):
     focus_main_window()
     keys("alt+h")
     keys(key, settle=0.6)
     wait_for(window_open(title), f"{title} opening")
-    shot(name)
+    shot(name, whole_screen=name == "weighings")
     keys("Return")
 
 focus_main_window()
@@ -89,4 +93,11 @@ shot("verdict")
 keys("Return", settle=0.6)
 wait_for(window_open("Play Again?"), "Play Again opening")
 shot("playagain")
-keys("alt+y")
+# Closed from its frame, Play Again leaves the ended game, whose weighings can then be read.
+keys("Escape", settle=0.6)
+focus_main_window()
+keys("alt+h")
+keys("s", settle=0.6)
+wait_for(window_open("What The Weighings Show"), "What The Weighings Show opening")
+shot("weighings-ended", whole_screen=True)
+keys("Return")

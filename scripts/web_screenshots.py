@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Quindle developers
 # SPDX-License-Identifier: MIT
 """Shoots the web edition as a player sees it: at device pixel ratio 1 and 2, and on a phone's
-screen, at the start, after a tipped weighing, and with the message of a guess open.
+screen, at the start, after a tipped weighing, with How To Play open and with What The Weighings
+Show open.
     web_screenshots.py SITE_FOLDER OUT_FOLDER"""
 import os
 import sys
@@ -31,6 +32,11 @@ try:
             click("mnuHow")
             time.sleep(0.3)
             driver.save_screenshot(f"{out}/{name}-how.png")
+            driver.find_element("css selector", "dialog[open] .ok").click()
+            click("frmHelp")
+            click("mnuWeighings")
+            time.sleep(0.3)
+            driver.save_screenshot(f"{out}/{name}-weighings.png")
         finally:
             driver.quit()
 finally:

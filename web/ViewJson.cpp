@@ -18,6 +18,7 @@
 #include "Menus.h"
 #include "SpokenWords.h"
 #include "WebGame.h"
+#include "WeighingAnalysis.h"
 
 namespace quindle {
 
@@ -181,6 +182,7 @@ void Captions(JsonText& json) {
         json.Field("no", captions::No);
         json.Field("whatIsTitle", captions::WhatIsTitle);
         json.Field("howTitle", captions::HowTitle);
+        json.Field("weighingsTitle", captions::WeighingsTitle);
         json.Field("aboutTitle", captions::AboutTitle);
         json.Field("ok", captions::Ok);
         json.Key("aboutLines");
@@ -205,6 +207,7 @@ void MenuBar(JsonText& json) {
                             json.Field("ctrlKey", item.CtrlFunctionKey == 0
                                                       ? std::string()
                                                       : "F" + std::to_string(item.CtrlFunctionKey));
+                            json.Field("separatorAbove", item.SeparatorAbove);
                         });
                     }
                 });
@@ -364,6 +367,12 @@ std::string HelpPagesJson() {
         json.Key("how");
         Texts(json, texts::HowLines);
     });
+    return json.Text();
+}
+
+std::string WeighingsJson() {
+    JsonText json;
+    Texts(json, analysis::WhatTheWeighingsShow(Board().Game()));
     return json.Text();
 }
 

@@ -17,4 +17,7 @@ std::string LayoutJson();
 // The help pages' printed lines.
 std::string HelpPagesJson();
 
+// The lines of "What The Weighings Show" for the game as it stands.
+std::string WeighingsJson();
+
 }  // namespace quindle

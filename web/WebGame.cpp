@@ -94,4 +94,5 @@ EMSCRIPTEN_BINDINGS(quindle) {
     emscripten::function("view", &ViewJson);
     emscripten::function("layout", &LayoutJson);
     emscripten::function("helpPages", &HelpPagesJson);
+    emscripten::function("weighings", &WeighingsJson);
 }

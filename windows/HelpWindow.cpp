@@ -22,12 +22,13 @@ HelpWindow::HelpWindow(QWidget* parent, const char* name, const char* caption, i
     resize(twips::Size(clientWidth, clientHeight));
 }
 
-void HelpWindow::AddOkButton(QWidget* parent, const layout::Rect& rect) {
+QPushButton* HelpWindow::AddOkButton(QWidget* parent, const layout::Rect& rect) {
     auto* cmdOK = new QPushButton(captions::Ok, parent);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(twips::Rect(rect));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::hide);
+    return cmdOK;
 }
 
 // Not WA_DeleteOnClose: a modal exec() would then delete the window after OK too.

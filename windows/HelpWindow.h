@@ -6,6 +6,8 @@
 
 #include "Layout.h"
 
+class QPushButton;
+
 namespace quindle {
 
 // What the help and About windows share: an ordinary sizable frame, the game's font, a client
@@ -18,7 +20,7 @@ class HelpWindow : public QDialog {
     HelpWindow(QWidget* parent, const char* name, const char* caption, int clientWidth,
                int clientHeight);
 
-    void AddOkButton(QWidget* parent, const layout::Rect& rect);
+    QPushButton* AddOkButton(QWidget* parent, const layout::Rect& rect);
 
     void closeEvent(QCloseEvent* event) override;
 };

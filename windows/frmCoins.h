@@ -24,6 +24,7 @@ class ResultsPanelView;
 class frmAbout;
 class frmHow;
 class frmPlayAgain;
+class frmWeighings;
 class frmWhatIs;
 
 // The main window: owns the one board, forwards every click, menu command and timer tick to it
@@ -70,6 +71,7 @@ class frmCoins final : public QMainWindow, public BoardHost {
 
     template <typename Window>
     void ShowModally(QPointer<Window>& window);
+    void ShowWeighings();
 
     CoinBoard board_;
     QMargins knownFrame_;
@@ -96,6 +98,7 @@ class frmCoins final : public QMainWindow, public BoardHost {
     QPointer<frmWhatIs> whatIs_;
     QPointer<frmHow> how_;
     QPointer<frmAbout> about_;
+    QPointer<frmWeighings> weighings_;
 };
 
 }  // namespace quindle

@@ -5,9 +5,11 @@
 #include <map>
 
 #include "Menus.h"
+#include "WeighingAnalysis.h"
 #include "frmAbout.h"
 #include "frmCoins.h"
 #include "frmHow.h"
+#include "frmWeighings.h"
 #include "frmWhatIs.h"
 
 namespace quindle {
@@ -22,12 +24,22 @@ void frmCoins::ShowModally(QPointer<Window>& window) {
     window->exec();
 }
 
+// The window reads the board as it stands when it opens; it changes nothing in the game.
+void frmCoins::ShowWeighings() {
+    if (weighings_.isNull()) {
+        weighings_ = new frmWeighings(this);
+    }
+    weighings_->ShowLines(analysis::WhatTheWeighingsShow(board_.Game()));
+    weighings_->exec();
+}
+
 // What each item of the menu bar does, by its name.
 std::function<void()> frmCoins::MenuCommand(const std::string& item) {
     const std::map<std::string, std::function<void()>> commands{
         {"mnuWhatIs", [this] { ShowModally(whatIs_); }},
         {"mnuHow", [this] { ShowModally(how_); }},
         {"mnuAbout", [this] { ShowModally(about_); }},
+        {"mnuWeighings", [this] { ShowWeighings(); }},
         {"mnuNewGame", [this] { Handle(&CoinBoard::NewGame); }},
         {"mnuQuit", [this] { EndProgram(); }},
         {"mnuSFW", [this] { Handle(&CoinBoard::StandardFirstWeighing); }},
@@ -44,6 +56,9 @@ void frmCoins::BuildMenus() {
         QMenu* shown = menuBar()->addMenu(menu.Caption);
         shown->setObjectName(menu.Name);
         for (const menus::Item& item : menu.Items) {
+            if (item.SeparatorAbove) {
+                shown->addSeparator();
+            }
             if (item.Caption != nullptr) {
                 shown->addAction(item.Caption, this, MenuCommand(item.Name))
                     ->setObjectName(item.Name);

@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+#include <set>
+#include <string>
+
 #include "Keys.h"
 #include "Menus.h"
 
@@ -56,6 +61,37 @@ TEST(MenuBar, HelpThenGameWithTheDemonstrationsHiddenOnCtrlF5ToF7) {
         EXPECT_EQ(item.Caption, nullptr);
         EXPECT_EQ(item.CtrlFunctionKey, 5 + n);
     }
+}
+
+// A mnemonic letter opens one thing only: one menu of the bar, one item of its menu.
+TEST(MenuBar, NoTwoMnemonicsClashWithinAMenuOrAcrossTheBar) {
+    const auto letter = [](const char* caption) {
+        const char* at = std::strchr(caption, '&');
+        return at == nullptr ? '\0' : static_cast<char>(std::tolower(at[1]));
+    };
+    std::string titles;
+    for (const menus::Menu& menu : menus::MenuBar()) {
+        titles += letter(menu.Caption);
+        std::string items;
+        for (const menus::Item& item : menu.Items) {
+            if (item.Caption != nullptr) {
+                items += letter(item.Caption);
+            }
+        }
+        EXPECT_EQ(std::set<char>(items.begin(), items.end()).size(), items.size()) << items;
+        EXPECT_EQ(items.find('\0'), std::string::npos) << menu.Name;
+    }
+    EXPECT_EQ(titles, "hm");
+}
+
+// The account of the weighings comes last in Help, set apart, on a letter of its own.
+TEST(MenuBar, WhatTheWeighingsShowEndsTheHelpMenuAfterASeparator) {
+    const std::vector<menus::Item>& help = menus::MenuBar().at(0).Items;
+    ASSERT_EQ(help.size(), 4U);
+    EXPECT_STREQ(help[3].Name, "mnuWeighings");
+    EXPECT_STREQ(help[3].Caption, "What The Weighings &Show");
+    EXPECT_TRUE(help[3].SeparatorAbove);
+    EXPECT_FALSE(help[0].SeparatorAbove || help[1].SeparatorAbove || help[2].SeparatorAbove);
 }
 
 }  // namespace

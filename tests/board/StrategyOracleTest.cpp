@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "ClassicStrategy.h"
 
 namespace quindle::testing {
 namespace {
-
-enum class Reading { Balance, LeftHeavy, RightHeavy };
-
-using Coins = std::initializer_list<CoinIndex>;
 
 // Plays the classic adaptive solution through the board's public operations, reading each
 // outcome from nothing but the line the board printed into that weighing's panel.
@@ -30,58 +27,6 @@ class StrategyOracleTest : public BoardFixture,
         return Reading::RightHeavy;
     }
 
-    CoinIndex Solve() {
-        switch (Weighing({1, 2, 3, 4}, {5, 6, 7, 8})) {
-            case Reading::Balance:
-                return AmongTheRest();
-            case Reading::LeftHeavy:
-                return AfterATip({1, 2, 3, 4}, {5, 6, 7, 8});
-            case Reading::RightHeavy:
-                break;
-        }
-        return AfterATip({5, 6, 7, 8}, {1, 2, 3, 4});
-    }
-
-    // 1-8 are genuine; the odd coin is among 9-12.
-    CoinIndex AmongTheRest() {
-        const Reading second = Weighing({9, 10, 11}, {1, 2, 3});
-        if (second == Reading::Balance) {
-            Weighing({12}, {1});
-            return 12;
-        }
-        const bool heavy = second == Reading::LeftHeavy;
-        const Reading third = Weighing({9}, {10});
-        if (third == Reading::Balance) {
-            return 11;
-        }
-        return (third == Reading::LeftHeavy) == heavy ? 9 : 10;
-    }
-
-    // The odd coin is heavy among h or light among l.
-    CoinIndex AfterATip(std::array<CoinIndex, 4> h, std::array<CoinIndex, 4> l) {
-        switch (Weighing({h[0], h[1], l[0]}, {h[2], h[3], l[1]})) {
-            case Reading::Balance:
-                return Weighing({l[2]}, {l[3]}) == Reading::RightHeavy ? l[2] : l[3];
-            case Reading::LeftHeavy:
-                return HeavierOf(h[0], h[1], l[1]);
-            case Reading::RightHeavy:
-                break;
-        }
-        return HeavierOf(h[2], h[3], l[0]);
-    }
-
-    CoinIndex HeavierOf(CoinIndex a, CoinIndex b, CoinIndex otherwise) {
-        switch (Weighing({a}, {b})) {
-            case Reading::LeftHeavy:
-                return a;
-            case Reading::RightHeavy:
-                return b;
-            case Reading::Balance:
-                break;
-        }
-        return otherwise;
-    }
-
     int weighed_ = 0;
 };
 
@@ -89,7 +34,8 @@ TEST_P(StrategyOracleTest, FindsTheOddCoinInThreeWeighings) {
     const auto [odd, heavy] = GetParam();
     Deal(static_cast<CoinIndex>(odd), heavy);
 
-    const CoinIndex answer = Solve();
+    const CoinIndex answer =
+        PlayClassicStrategy([this](Coins left, Coins right) { return Weighing(left, right); });
 
     ASSERT_EQ(weighed_, 3);
     ASSERT_EQ(game().Action, ClickAction::Guess);

@@ -218,6 +218,32 @@ class Page(unittest.TestCase):
             dialog.find_element("css selector", ".ok").click()
             self.assertFalse(self.js("return !!document.querySelector('dialog[open]')"))
 
+    def test_what_the_weighings_show_reads_the_board_and_changes_nothing(self):
+        self.weigh_by_mouse([1, 2, 3, 4], [5, 6, 7, 8])
+        module = "window.quindlePage.module"
+        before = self.js(f"return [{module}.testState(), {module}.view()]")
+        expected = [line for line in self.js(f"return JSON.parse({module}.weighings())") if line]
+        self.assertEqual(expected[2], "First Weighing: coins 1, 2, 3 and 4 against coins 5, 6, 7 "
+                                      "and 8. " + VERDICTS[("off", True)].capitalize() + ".")
+
+        def read_and_close(key):
+            dialog = self.open_dialog()
+            self.assertEqual(self.dialog_title(dialog), "What The Weighings Show")
+            shown = [p.get_attribute("textContent")
+                     for p in dialog.find_elements("css selector", ".page p")]
+            self.assertEqual(shown, expected)
+            self.assertEqual(self.js("return document.activeElement.id"), "weighings-page")
+            ActionChains(self.driver).send_keys(key).perform()
+            self.assertFalse(self.js("return !!document.querySelector('dialog[open]')"))
+
+        self.click("frmHelp")
+        self.click("mnuWeighings")
+        read_and_close(Keys.ENTER)
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("h").key_up(Keys.ALT).perform()
+        ActionChains(self.driver).send_keys("s").perform()
+        read_and_close(Keys.ESCAPE)
+        self.assertEqual(self.js(f"return [{module}.testState(), {module}.view()]"), before)
+
     def test_a_whole_game_by_keyboard(self):
         keys = ActionChains(self.driver)
 

@@ -144,7 +144,8 @@
             } else if (roll < 78) {
                 key({key: ['F5', 'F6', 'F7'][pick(3)], ctrlKey: true});
             } else if (roll < 80) {
-                const items = ['mnuNewGame', 'mnuQuit', 'mnuAbout', 'mnuWhatIs', 'mnuHow'];
+                const items = ['mnuNewGame', 'mnuQuit', 'mnuAbout', 'mnuWhatIs', 'mnuHow',
+                    'mnuWeighings'];
                 document.getElementById(items[pick(items.length)]).click();
             } else {
                 // Time for the tilt timer's ticks.

@@ -17,12 +17,14 @@ namespace quindle::testing {
 
 // The real main window with a chosen odd coin, shown and active, and ways to click its controls
 // by their names. The game runs quietly on every platform: a warning from Qt fails the test,
-// but for the offscreen platform's notice that it has no window manager to pass size hints to.
+// but for the offscreen platform's notices that it has no window manager to pass size hints to,
+// nor one to raise a menu's popup or give it the keyboard.
 struct GameWindow {
     explicit GameWindow(CoinIndex odd = 12, bool heavy = true)
         : source(odd, heavy), window(source) {
         QTest::failOnWarning(
-            QRegularExpression("^(?!This plugin does not support propagateSizeHints)"));
+            QRegularExpression("^(?!This plugin does not support "
+                               "(propagateSizeHints|raise|grabbing the keyboard))"));
         window.show();
         QVERIFY(WaitUntilActive(&window));
     }

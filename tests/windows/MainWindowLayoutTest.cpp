@@ -149,9 +149,10 @@ void MainWindowLayoutTest::MenusComeHelpFirstWithTheirItems() {
     QCOMPARE(menus[1]->text(), QString("Ga&me"));
     QStringList help;
     for (QAction* item : menus[0]->menu()->actions()) {
-        help << item->text();
+        help << (item->isSeparator() ? "-" : item->text());
     }
-    QCOMPARE(help, QStringList({"&What Is Quindle?", "&How to play", "&About Quindle"}));
+    QCOMPARE(help, QStringList({"&What Is Quindle?", "&How to play", "&About Quindle", "-",
+                                "What The Weighings &Show"}));
     QStringList gameItems;
     for (QAction* item : menus[1]->menu()->actions()) {
         gameItems << item->text();

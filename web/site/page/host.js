@@ -66,6 +66,7 @@
         byId('whatis-title').textContent = captions.whatIsTitle;
         byId('how-title').textContent = captions.howTitle;
         byId('about-title').textContent = captions.aboutTitle;
+        byId('weighings-title').textContent = captions.weighingsTitle;
         for (const ok of document.querySelectorAll('dialog.help .ok')) {
             ok.textContent = captions.ok;
         }
@@ -104,6 +105,13 @@
                 close.addEventListener('click', () => dialog.close());
             }
         }
+        // Its text holds the focus, for reading; Enter there answers OK, as on the desktop.
+        byId('weighings-page').addEventListener('keydown', event => {
+            if (event.key === 'Enter') {
+                event.preventDefault();
+                byId('weighings').close();
+            }
+        });
         byId('restart').addEventListener('click', restart);
     }
 

@@ -17,11 +17,28 @@
         page.showDialog(document.getElementById(id));
     }
 
+    // The board's account of the weighings, as the game stands when it opens; one paragraph a
+    // line, and an empty line parts two groups.
+    function showWeighings() {
+        const shown = document.getElementById('weighings-page');
+        shown.textContent = '';
+        let gap = false;
+        for (const line of JSON.parse(page.game.weighings())) {
+            if (line) {
+                page.make('p', gap ? 'gap' : '', null, shown).textContent = line;
+            }
+            gap = !line;
+        }
+        shown.scrollTop = 0;
+        page.showDialog(document.getElementById('weighings'));
+    }
+
     // What each item does, by the item's name in the board's menu table.
     const COMMANDS = {
         mnuWhatIs: () => showHelp('whatis'),
         mnuHow: () => showHelp('how'),
         mnuAbout: () => showHelp('about'),
+        mnuWeighings: showWeighings,
         mnuNewGame: () => page.handle('quindle_new_game'),
         mnuQuit: () => page.host.endProgram(),
         mnuSFW: () => page.handle('quindle_standard_first_weighing'),
@@ -82,6 +99,9 @@
         list.setAttribute('role', 'menu');
         list.hidden = true;
         const entries = shown.items.filter(item => item.caption).map(item => {
+            if (item.separatorAbove) {
+                page.make('div', '', null, list).setAttribute('role', 'separator');
+            }
             const entry = page.make('button', '', null, list);
             entry.id = item.name;
             entry.setAttribute('role', 'menuitem');

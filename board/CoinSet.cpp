@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include "CoinSet.h"
+
+#include "NumberText.h"
+
+namespace quindle {
+
+std::string CoinsPhrase(CoinSet coins) {
+    std::string phrase = CountOf(coins) == 1 ? "coin" : "coins";
+    int left = CountOf(coins);
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        if (!Holds(coins, i)) {
+            continue;
+        }
+        phrase += left == 1 && CountOf(coins) > 1 ? " and " : left == CountOf(coins) ? " " : ", ";
+        phrase += PlainForm(i);
+        --left;
+    }
+    return phrase;
+}
+
+}  // namespace quindle

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include "Possibilities.h"
+
+#include <algorithm>
+
+namespace quindle {
+
+Possibilities After(const Possibilities& before, CoinSet left, CoinSet right, WeighResult result) {
+    switch (result) {
+        case WeighResult::Heavier:
+            return {static_cast<CoinSet>(before.Light & right),
+                    static_cast<CoinSet>(before.Heavy & left)};
+        case WeighResult::Lighter:
+            return {static_cast<CoinSet>(before.Light & left),
+                    static_cast<CoinSet>(before.Heavy & right)};
+        case WeighResult::Balance:
+            return {static_cast<CoinSet>(before.Light & ~(left | right)),
+                    static_cast<CoinSet>(before.Heavy & ~(left | right))};
+        case WeighResult::NotWeighed:
+            break;
+    }
+    return before;
+}
+
+int WorstOutcome(const Possibilities& before, CoinSet left, CoinSet right) {
+    return std::max({After(before, left, right, WeighResult::Heavier).Count(),
+                     After(before, left, right, WeighResult::Lighter).Count(),
+                     After(before, left, right, WeighResult::Balance).Count()});
+}
+
+}  // namespace quindle

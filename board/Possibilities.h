@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "BoardTypes.h"
+#include "CoinSet.h"
+
+namespace quindle {
+
+// What the weighings have left possible: each coin that may be the odd coin and light, and each
+// that may be it and heavy. At the start that is every coin both ways, 24 possibilities.
+struct Possibilities {
+    CoinSet Light = AllCoins;
+    CoinSet Heavy = AllCoins;
+
+    int Count() const { return CountOf(Light) + CountOf(Heavy); }
+    // The coins that may still be the odd one.
+    CoinSet Coins() const { return Light | Heavy; }
+    // Coins proved to weigh as the rest.
+    CoinSet Genuine() const { return AllCoins & ~Coins(); }
+
+    bool operator==(const Possibilities&) const = default;
+};
+
+// What is left possible once these pans have come out so: a pan that went down holds the odd
+// coin heavy or the other pan holds it light; a balance clears every coin on the scale.
+Possibilities After(const Possibilities& before, CoinSet left, CoinSet right, WeighResult result);
+
+// The most possibilities any of the weighing's three outcomes would leave.
+int WorstOutcome(const Possibilities& before, CoinSet left, CoinSet right);
+
+}  // namespace quindle

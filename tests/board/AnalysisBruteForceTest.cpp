@@ -1,0 +1,285 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+// The analysis against a brute force that knows nothing of kinds of coins: every one of the 24
+// hypotheses (a coin, light or heavy) tried against every weighing, and every weighing the game
+// accepts tried for the best.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "BoardFixture.h"
+#include "ClassicStrategy.h"
+#include "WeighingAnalysis.h"
+
+namespace quindle::testing {
+namespace {
+
+// Bit 2(i - 1) is coin i light, the bit above it coin i heavy.
+using Hypotheses = std::uint32_t;
+
+constexpr Hypotheses Every = (1U << 2 * CoinCount) - 1;
+
+constexpr Hypotheses Hypothesis(CoinIndex coin, bool heavy) {
+    return 1U << (2 * (coin - 1) + (heavy ? 1 : 0));
+}
+
+WeighResult OutcomeUnder(CoinIndex coin, bool heavy, CoinSet left, CoinSet right) {
+    const int leftWeight = Holds(left, coin) ? (heavy ? 1 : -1) : 0;
+    const int rightWeight = Holds(right, coin) ? (heavy ? 1 : -1) : 0;
+    return leftWeight > rightWeight   ? WeighResult::Heavier
+           : leftWeight < rightWeight ? WeighResult::Lighter
+                                      : WeighResult::Balance;
+}
+
+// The hypotheses under which these pans come out so.
+Hypotheses Showing(CoinSet left, CoinSet right, WeighResult result) {
+    Hypotheses showing = 0;
+    for (CoinIndex coin = FirstCoin; coin <= LastCoin; ++coin) {
+        for (bool heavy : {false, true}) {
+            if (OutcomeUnder(coin, heavy, left, right) == result) {
+                showing |= Hypothesis(coin, heavy);
+            }
+        }
+    }
+    return showing;
+}
+
+// Both bits of a coin fold onto its light bit.
+int CoinsOpen(Hypotheses open) {
+    return std::popcount((open | open >> 1) & 0x555555U);
+}
+
+CoinSet CoinsOf(Hypotheses open) {
+    CoinSet coins = 0;
+    for (CoinIndex coin = FirstCoin; coin <= LastCoin; ++coin) {
+        if ((open & (Hypothesis(coin, false) | Hypothesis(coin, true))) != 0) {
+            coins |= CoinBit(coin);
+        }
+    }
+    return coins;
+}
+
+// What each outcome of a weighing leaves open: the left pan down, the right pan down, a balance.
+using Shows = std::array<Hypotheses, 3>;
+
+// Every weighing the game accepts: each coin left, right or off, the same number on each pan,
+// one to five. A weighing and its mirror image tell the same, so only the one with the lowest
+// coin on the scale on the left is kept.
+const std::vector<Shows>& EveryAcceptedWeighing() {
+    static const std::vector<Shows> all = [] {
+        std::vector<Shows> made;
+        int placings = 1;
+        for (int n = 0; n < CoinCount; ++n) {
+            placings *= 3;
+        }
+        for (int placing = 0; placing < placings; ++placing) {
+            CoinSet left = 0;
+            CoinSet right = 0;
+            for (int rest = placing, coin = FirstCoin; coin <= LastCoin; rest /= 3, ++coin) {
+                left |= rest % 3 == 1 ? CoinBit(static_cast<CoinIndex>(coin)) : 0;
+                right |= rest % 3 == 2 ? CoinBit(static_cast<CoinIndex>(coin)) : 0;
+            }
+            const int n = CountOf(left);
+            const CoinSet scale = left | right;
+            const bool mirrored = (right & scale & -scale) != 0;
+            if (n >= 1 && n <= 5 && CountOf(right) == n && !mirrored) {
+                made.push_back({Showing(left, right, WeighResult::Heavier),
+                                Showing(left, right, WeighResult::Lighter),
+                                Showing(left, right, WeighResult::Balance)});
+            }
+        }
+        return made;
+    }();
+    return all;
+}
+
+int WorstOf(Hypotheses open, const Shows& shows) {
+    return std::max({std::popcount(open & shows[0]), std::popcount(open & shows[1]),
+                     std::popcount(open & shows[2])});
+}
+
+// The loops below run millions of times in a sanitizer's build without optimisation, so they
+// are written plainly: a weighing is passed over as soon as one outcome rules it out.
+int Best(Hypotheses open) {
+    static std::map<Hypotheses, int> known;
+    const auto [at, added] = known.try_emplace(open, 2 * CoinCount);
+    if (added) {
+        int best = at->second;
+        for (const Shows& shows : EveryAcceptedWeighing()) {
+            if (std::popcount(open & shows[0]) < best && std::popcount(open & shows[1]) < best &&
+                std::popcount(open & shows[2]) < best) {
+                best = WorstOf(open, shows);
+            }
+        }
+        at->second = best;
+    }
+    return at->second;
+}
+
+// Whether some weighings, each chosen from what the ones before showed, always end with one coin
+// open. One weighing can tell at most three coins apart, which spares trying every weighing on
+// a hopeless case.
+bool Findable(Hypotheses open, int weighings) {
+    static std::map<std::pair<Hypotheses, int>, bool> known;
+    const int coins = CoinsOpen(open);
+    if (coins <= 1) {
+        return true;
+    }
+    if (weighings == 0 || (weighings == 1 && coins > 3)) {
+        return false;
+    }
+    const auto [at, added] = known.try_emplace({open, weighings}, false);
+    if (added) {
+        // With one weighing left after this one, an outcome that leaves four coins is hopeless.
+        const int most = weighings == 2 ? 3 : CoinCount;
+        for (const Shows& shows : EveryAcceptedWeighing()) {
+            if (CoinsOpen(open & shows[0]) <= most && CoinsOpen(open & shows[1]) <= most &&
+                CoinsOpen(open & shows[2]) <= most && Findable(open & shows[0], weighings - 1) &&
+                Findable(open & shows[1], weighings - 1) &&
+                Findable(open & shows[2], weighings - 1)) {
+                at->second = true;
+                break;
+            }
+        }
+    }
+    return at->second;
+}
+
+Hypotheses HypothesesOf(const Possibilities& open) {
+    Hypotheses hypotheses = 0;
+    for (CoinIndex coin = FirstCoin; coin <= LastCoin; ++coin) {
+        hypotheses |= Holds(open.Light, coin) ? Hypothesis(coin, false) : 0;
+        hypotheses |= Holds(open.Heavy, coin) ? Hypothesis(coin, true) : 0;
+    }
+    return hypotheses;
+}
+
+bool IsAccepted(const RecordedWeighing& weighing) {
+    const int n = CountOf(weighing.Left);
+    return n >= 1 && n <= 5 && CountOf(weighing.Right) == n &&
+           (weighing.Left & weighing.Right) == 0;
+}
+
+// Checks every report of an analysis against the brute force, and, once the game has ended,
+// that the plan's weighings are accepted, come out as the deal makes them, and leave only the
+// odd coin open.
+void ExpectAgrees(const GameState& game) {
+    const analysis::GameAnalysis shown = analysis::Analyse(game);
+    ASSERT_EQ(shown.Weighings.size(), static_cast<std::size_t>(game.Weighings));
+    Hypotheses open = Every;
+    for (int k = 0; k < game.Weighings; ++k) {
+        const RecordedWeighing& weighing = game.Recorded(k);
+        const analysis::WeighingReport& report = shown.Weighings[static_cast<std::size_t>(k)];
+        EXPECT_EQ(report.Worst,
+                  WorstOf(open, {Showing(weighing.Left, weighing.Right, WeighResult::Heavier),
+                                 Showing(weighing.Left, weighing.Right, WeighResult::Lighter),
+                                 Showing(weighing.Left, weighing.Right, WeighResult::Balance)}));
+        EXPECT_EQ(report.Best, Best(open));
+        open &= Showing(weighing.Left, weighing.Right, weighing.Result);
+        EXPECT_EQ(HypothesesOf(report.After), open) << "after weighing " << k;
+        EXPECT_EQ(report.Findable, Findable(open, WeighingsPerGame - 1 - k))
+            << "after weighing " << k;
+    }
+    if (game.Guessed == 0) {
+        return;
+    }
+    ASSERT_LE(shown.Plan.size(), static_cast<std::size_t>(WeighingsPerGame));
+    Hypotheses planned = Every;
+    for (const RecordedWeighing& weighing : shown.Plan) {
+        EXPECT_TRUE(IsAccepted(weighing));
+        EXPECT_EQ(weighing.Result,
+                  OutcomeUnder(shown.OddCoin, shown.OddCoinHeavy, weighing.Left, weighing.Right));
+        planned &= Showing(weighing.Left, weighing.Right, weighing.Result);
+    }
+    EXPECT_EQ(CoinsOf(planned), CoinBit(shown.OddCoin));
+}
+
+class AnalysisBruteForceTest : public BoardFixture {
+  protected:
+    void Weigh(const std::vector<CoinIndex>& left, const std::vector<CoinIndex>& right) {
+        board.AllOffScale();
+        board.ChooseAction(ClickAction::Left);
+        for (CoinIndex i : left) {
+            board.CoinClick(i);
+        }
+        board.ChooseAction(ClickAction::Right);
+        for (CoinIndex i : right) {
+            board.CoinClick(i);
+        }
+        board.Weigh();
+        RunTilt();
+    }
+};
+
+TEST_F(AnalysisBruteForceTest, AgreesOnEveryDealPlayedTheClassicWay) {
+    for (CoinIndex odd = FirstCoin; odd <= LastCoin; ++odd) {
+        for (bool heavy : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "coin " << odd << (heavy ? " heavy" : " light"));
+            Deal(odd, heavy);
+            const CoinIndex answer = PlayClassicStrategy([&](Coins left, Coins right) {
+                Weigh(left, right);
+                switch (game().Recorded(game().Weighings - 1).Result) {
+                    case WeighResult::Heavier:
+                        return Reading::LeftHeavy;
+                    case WeighResult::Lighter:
+                        return Reading::RightHeavy;
+                    default:
+                        return Reading::Balance;
+                }
+            });
+            board.CoinClick(answer);
+            ExpectAgrees(game());
+        }
+    }
+}
+
+TEST_F(AnalysisBruteForceTest, AgreesOnRandomGames) {
+    std::mt19937 random(20261213);
+    std::vector<CoinIndex> coins{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    for (int played = 0; played < 2000; ++played) {
+        Deal(static_cast<CoinIndex>(random() % CoinCount + 1), random() % 2 == 0);
+        for (int k = 0; k < WeighingsPerGame; ++k) {
+            std::shuffle(coins.begin(), coins.end(), random);
+            const auto n = static_cast<std::ptrdiff_t>(random() % 5 + 1);
+            Weigh({coins.begin(), coins.begin() + n}, {coins.begin() + n, coins.begin() + 2 * n});
+        }
+        ASSERT_EQ(game().Weighings, WeighingsPerGame);
+        board.CoinClick(static_cast<CoinIndex>(random() % CoinCount + 1));
+        ExpectAgrees(game());
+        if (HasFailure()) {
+            FAIL() << "in random game " << played;
+        }
+    }
+}
+
+// One plan: two deals that have shown the same so far get the same next weighing.
+TEST(AnalysisPlan, EachWeighingDependsOnlyOnWhatTheOnesBeforeShowed) {
+    std::map<std::vector<WeighResult>, RecordedWeighing> next;
+    for (CoinIndex odd = FirstCoin; odd <= LastCoin; ++odd) {
+        for (bool heavy : {false, true}) {
+            GameState game;
+            for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+                game.Weight(i) = i == odd ? (heavy ? HeavyWeight : LightWeight) : GenuineWeight;
+            }
+            game.Guessed = 1;
+            const std::vector<RecordedWeighing> plan = analysis::Analyse(game).Plan;
+            EXPECT_EQ(plan.size(), 3U);
+            std::vector<WeighResult> shown;
+            for (RecordedWeighing pans : plan) {
+                const WeighResult result = pans.Result;
+                pans.Result = WeighResult::NotWeighed;
+                const auto [at, added] = next.try_emplace(shown, pans);
+                EXPECT_EQ(at->second, pans) << "coin " << odd << ", weighing " << shown.size();
+                shown.push_back(result);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quindle::testing

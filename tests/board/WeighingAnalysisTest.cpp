@@ -1,0 +1,265 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "BoardFixture.h"
+#include "WeighingAnalysis.h"
+
+namespace quindle::testing {
+namespace {
+
+using Pan = std::vector<CoinIndex>;
+
+CoinSet SetOf(const Pan& coins) {
+    CoinSet set = 0;
+    for (CoinIndex i : coins) {
+        set |= CoinBit(i);
+    }
+    return set;
+}
+
+// A game played on the board to a point, and what its analysis must say of each weighing, all
+// worked out by hand.
+struct LiteralCase {
+    std::string Name;
+    CoinIndex Odd;
+    bool Heavy;
+    std::vector<std::pair<Pan, Pan>> Weighings;
+    std::vector<int> Worst;  // of each weighing
+    std::vector<int> Best;   // at the point of each weighing
+    // What is still possible after the last weighing.
+    Pan MayBeLight;
+    Pan MayBeHeavy;
+    int Count;
+    bool Findable;
+    std::string Verdict;  // the last line on the last weighing
+};
+
+class WeighingAnalysisTable : public BoardFixture,
+                              public ::testing::WithParamInterface<LiteralCase> {};
+
+TEST_P(WeighingAnalysisTable, SaysWhatTheWeighingsProved) {
+    const LiteralCase& c = GetParam();
+    Deal(c.Odd, c.Heavy);
+    for (const auto& [left, right] : c.Weighings) {
+        board.AllOffScale();
+        for (const auto& [action, coins] :
+             {std::pair{ClickAction::Left, left}, std::pair{ClickAction::Right, right}}) {
+            board.ChooseAction(action);
+            for (CoinIndex i : coins) {
+                board.CoinClick(i);
+            }
+        }
+        board.Weigh();
+        RunTilt();
+    }
+
+    const analysis::GameAnalysis shown = analysis::Analyse(game());
+
+    ASSERT_EQ(shown.Weighings.size(), c.Weighings.size());
+    std::vector<int> worst;
+    std::vector<int> best;
+    for (const analysis::WeighingReport& report : shown.Weighings) {
+        worst.push_back(report.Worst);
+        best.push_back(report.Best);
+    }
+    EXPECT_EQ(worst, c.Worst);
+    EXPECT_EQ(best, c.Best);
+    const analysis::WeighingReport& last = shown.Weighings.back();
+    EXPECT_EQ(last.Weighing.Left, SetOf(c.Weighings.back().first));
+    EXPECT_EQ(last.Weighing.Right, SetOf(c.Weighings.back().second));
+    EXPECT_EQ(last.After.Light, SetOf(c.MayBeLight));
+    EXPECT_EQ(last.After.Heavy, SetOf(c.MayBeHeavy));
+    EXPECT_EQ(last.After.Count(), c.Count);
+    EXPECT_EQ(last.Findable, c.Findable);
+    EXPECT_EQ(analysis::AnalysisLines(shown).back(), c.Verdict);
+    EXPECT_EQ(shown.Guessed, 0) << "nothing of the end is told before the guess";
+    EXPECT_TRUE(shown.Plan.empty());
+}
+
+const Pan OneToFour{1, 2, 3, 4};
+const Pan FiveToEight{5, 6, 7, 8};
+const Pan NineToTwelve{9, 10, 11, 12};
+
+INSTANTIATE_TEST_SUITE_P(
+    Literal, WeighingAnalysisTable,
+    ::testing::Values(
+        LiteralCase{"FourAgainstFourBalancing",
+                    12,
+                    true,
+                    {{OneToFour, FiveToEight}},
+                    {8},
+                    {8},
+                    NineToTwelve,
+                    NineToTwelve,
+                    8,
+                    true,
+                    "With 2 weighings left, a plan can still always find the odd coin."},
+        LiteralCase{"FourAgainstFourTippingLeft",
+                    3,
+                    true,
+                    {{OneToFour, FiveToEight}},
+                    {8},
+                    {8},
+                    FiveToEight,
+                    OneToFour,
+                    8,
+                    true,
+                    "With 2 weighings left, a plan can still always find the odd coin."},
+        LiteralCase{"OneAgainstTwoFirst",
+                    12,
+                    false,
+                    {{{1}, {2}}},
+                    {20},
+                    {8},
+                    {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                    {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                    20,
+                    false,
+                    "With 2 weighings left, no plan can be sure of finding the odd coin."},
+        LiteralCase{"SecondAndThirdProveTheCoin",
+                    1,
+                    true,
+                    {{OneToFour, FiveToEight}, {{1, 2, 5}, {3, 6, 9}}, {{1}, {2}}},
+                    {8, 3, 1},
+                    {8, 3, 1},
+                    {},
+                    {1},
+                    1,
+                    true,
+                    "That proves coin 1 the odd coin, and heavy."},
+        LiteralCase{"ThirdLeavesTwoCoinsOpen",
+                    12,
+                    true,
+                    {{OneToFour, FiveToEight}, {{9}, {1}}, {{10}, {1}}},
+                    {8, 6, 4},
+                    {8, 3, 2},
+                    {11, 12},
+                    {11, 12},
+                    4,
+                    false,
+                    "The odd coin is not proved: no guess among coins 11 and 12 can be sure."},
+        LiteralCase{
+            "CoinProvedWithItsWeightUnknown",
+            12,
+            false,
+            {{OneToFour, FiveToEight}, {{9, 10}, {11, 1}}, {{1}, {2}}},
+            {8, 3, 2},
+            {8, 3, 1},
+            {12},
+            {12},
+            2,
+            true,
+            "That proves coin 12 the odd coin. Whether it is light or heavy is not shown."}),
+    ByName{});
+
+// A second weighing that cannot be followed by a sure third, though the first left room for one.
+TEST_F(WeighingAnalysisTable, APoorSecondWeighingLeavesNoSurePlan) {
+    WeighAndSettle({1, 2, 3, 4}, {5, 6, 7, 8});
+    WeighAndSettle({9}, {1});
+
+    const analysis::GameAnalysis shown = analysis::Analyse(game());
+
+    ASSERT_EQ(shown.Weighings.size(), 2U);
+    EXPECT_TRUE(shown.Weighings[0].Findable);
+    EXPECT_FALSE(shown.Weighings[1].Findable);
+    EXPECT_EQ(analysis::AnalysisLines(shown).back(),
+              "With 1 weighing left, no plan can be sure of finding the odd coin.");
+}
+
+class WeighingAnalysisLines : public BoardFixture {};
+
+const std::vector<std::string> Opening{
+    "At the start any of the 12 coins may be the odd coin, light or heavy: 24 possibilities.",
+    "Each weighing has three outcomes: the left side is heavier, the right side is heavier, or"
+    " the two sides balance. Two weighings have only 9 outcomes between them, too few to tell 24"
+    " possibilities apart; three weighings have 27, just enough if each one divides what is"
+    " still possible as evenly as it can.",
+};
+
+TEST_F(WeighingAnalysisLines, BeforeAnyWeighingExplainThePuzzle) {
+    std::vector<std::string> expected = Opening;
+    expected.push_back(
+        "No coins have been weighed yet. The best first weighing leaves at most 8 possibilities,"
+        " whatever it shows.");
+
+    EXPECT_EQ(analysis::WhatTheWeighingsShow(game()), expected);
+}
+
+TEST_F(WeighingAnalysisLines, DuringATiltTheWeighingUnderWayIsNotYetCounted) {
+    Lay({1, 2, 3, 12}, {4, 5, 6, 7});
+    board.Weigh();
+    ASSERT_TRUE(game().TiltRunning);
+
+    const std::vector<std::string> lines = analysis::WhatTheWeighingsShow(game());
+
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "A weighing is under way. It is shown here once the scale comes to rest.");
+    EXPECT_EQ(lines.size(), 4U);
+}
+
+// The whole account of an ended game: the player's weighings, the verdict and the plan.
+TEST_F(WeighingAnalysisLines, AfterTheGuessTellTheCoinAndAPlanThatFindsIt) {
+    Deal(6, false);
+    WeighAndSettle({1, 2, 3, 4}, {5, 6, 7, 8});
+    WeighAndSettle({5}, {6});
+    WeighAndSettle({7}, {1});
+    board.CoinClick(5);
+
+    std::vector<std::string> expected = Opening;
+    expected.insert(
+        expected.end(),
+        {"",
+         "First Weighing: coins 1, 2, 3 and 4 against coins 5, 6, 7 and 8. The left side is "
+         "heavier.",
+         "Whatever it showed, it would have left at most 8 possibilities; the best weighing then "
+         "would have left at most 8. No weighing could have done better.",
+         "Still possible: 8 of 24. Coins 5, 6, 7 and 8 may be light. Coins 1, 2, 3 and 4 may be "
+         "heavy. Coins 9, 10, 11 and 12 are genuine.",
+         "With 2 weighings left, a plan can still always find the odd coin.",
+         "",
+         "Second Weighing: coin 5 against coin 6. The left side is heavier.",
+         "Whatever it showed, it would have left at most 6 possibilities; the best weighing then "
+         "would have left at most 3.",
+         "Still possible: 1 of 24. Coin 6 may be light. Coins 1, 2, 3, 4, 5, 7, 8, 9, 10, 11 and "
+         "12 are genuine.",
+         "That proves coin 6 the odd coin, and light.",
+         "",
+         "Third Weighing: coin 7 against coin 1. The two sides balance.",
+         "Whatever it showed, it would have left at most 1 possibility; the best weighing then "
+         "would have left at most 1. No weighing could have done better.",
+         "Still possible: 1 of 24. Coin 6 may be light. Coins 1, 2, 3, 4, 5, 7, 8, 9, 10, 11 and "
+         "12 are genuine.",
+         "That proves coin 6 the odd coin, and light.",
+         "",
+         "You guessed coin 5. The odd coin was coin 6, and it was light.",
+         "One plan that always finds the odd coin would have weighed, for this coin:",
+         "First Weighing: coins 1, 2, 3 and 4 against coins 5, 6, 7 and 8. The left side is "
+         "heavier.",
+         "Second Weighing: coins 1, 2 and 9 against coins 3, 4 and 5. The two sides balance.",
+         "Third Weighing: coin 6 against coin 7. The right side is heavier.",
+         "That proves coin 6 the odd coin, and light."});
+
+    EXPECT_EQ(analysis::WhatTheWeighingsShow(game()), expected);
+}
+
+TEST_F(WeighingAnalysisLines, ANewGameStartsTheAccountAfresh) {
+    WeighAndSettle({1, 2, 3, 4}, {5, 6, 7, 8});
+    WeighAndSettle({9}, {10});
+    WeighAndSettle({11}, {12});
+    board.CoinClick(12);
+
+    ASSERT_EQ(game().Guessed, 12);
+
+    board.NewGame();
+
+    const analysis::GameAnalysis shown = analysis::Analyse(game());
+    EXPECT_TRUE(shown.Weighings.empty());
+    EXPECT_EQ(shown.Guessed, 0);
+    EXPECT_TRUE(shown.Plan.empty());
+}
+
+}  // namespace
+}  // namespace quindle::testing
