@@ -223,8 +223,10 @@ class Page(unittest.TestCase):
         module = "window.quindlePage.module"
         before = self.js(f"return [{module}.testState(), {module}.view()]")
         expected = [line for line in self.js(f"return JSON.parse({module}.weighings())") if line]
+        odd, heavy = self.odd_coin()
+        side = "left" if odd <= 4 else "right" if odd <= 8 else "off"
         self.assertEqual(expected[2], "First Weighing: coins 1, 2, 3 and 4 against coins 5, 6, 7 "
-                                      "and 8. " + VERDICTS[("off", True)].capitalize() + ".")
+                                      "and 8. " + VERDICTS[(side, heavy)].capitalize() + ".")
 
         def read_and_close(key):
             dialog = self.open_dialog()
