@@ -86,7 +86,12 @@ void WeighingsWindowTest::OpensFromTheHelpMenuByMouse() {
     Seen seen;
     ReadAndCloseNext(game, seen);
 
-    QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(item).center());
+    // A menu takes a click only on the item the pointer came to rest on, as a hand moves it.
+    const QPoint itemCentre = help->actionGeometry(item).center();
+    QTest::mouseMove(help, itemCentre + QPoint(0, 1));
+    QTest::mouseMove(help, itemCentre);
+    QTRY_COMPARE(help->activeAction(), item);
+    QTest::mouseClick(help, Qt::LeftButton, {}, itemCentre);
 
     QTRY_VERIFY(seen.Closed);
     ExpectShownAsTheBoardSays(game, seen);
