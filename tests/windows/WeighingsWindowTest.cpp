@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -87,9 +89,13 @@ void WeighingsWindowTest::OpensFromTheHelpMenuByMouse() {
     ReadAndCloseNext(game, seen);
 
     // A menu takes a click only on the item the pointer came to rest on, as a hand moves it.
+    // The moves go to the menu itself: no platform lets a test set where the pointer is.
     const QPoint itemCentre = help->actionGeometry(item).center();
-    QTest::mouseMove(help, itemCentre + QPoint(0, 1));
-    QTest::mouseMove(help, itemCentre);
+    for (const QPoint at : {itemCentre + QPoint(0, 1), itemCentre}) {
+        QMouseEvent move(QEvent::MouseMove, at, help->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(help, &move);
+    }
     QTRY_COMPARE(help->activeAction(), item);
     QTest::mouseClick(help, Qt::LeftButton, {}, itemCentre);
 
