@@ -47,9 +47,18 @@ void CoinBoard::ChooseAction(ClickAction action) {
     if (!IsButtonAction(action) || (action == ClickAction::Guess && !view_.GuessShown)) {
         return;
     }
-    AllNotBold();
+    SetAction(action);
+    MakeBold(action);
+}
+
+void CoinBoard::SetAction(ClickAction action) {
     game_.Action = action;
     view_.Directions = DirectionsFor(action);
+}
+
+// Left, Right and Off show their action in capitals and bold; every other action, none.
+void CoinBoard::MakeBold(ClickAction action) {
+    AllNotBold();
     switch (action) {
         case ClickAction::Left:
             view_.LeftButton = {"LEFT", true};

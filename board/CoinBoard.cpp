@@ -72,8 +72,7 @@ void CoinBoard::DealOddCoin() {
 }
 
 void CoinBoard::ClearDirections() {
-    view_.Directions.clear();
-    game_.Action = ClickAction::None;
+    SetAction(ClickAction::None);
 }
 
 void CoinBoard::ClearMotions() {

@@ -9,6 +9,7 @@
 #include "BoardState.h"
 #include "BoardTypes.h"
 #include "RandomSource.h"
+#include "SavedGame.h"
 
 namespace quindle {
 
@@ -41,6 +42,13 @@ class CoinBoard {
     void StandardSecondWeighingOne();
     void StandardSecondWeighingTwo();
 
+    // The game as it stands, to keep and deal back later.
+    saved::SavedGame Save() const;
+    // Deals back a kept game: the board is then as it was when the game was saved, and a tilt
+    // that was running runs on. A game that could not have been played is refused whole: the
+    // board stays as it was and this returns false.
+    bool Restore(const saved::SavedGame& saved);
+
     // The game's state in two halves: what the window never shows, and what it draws.
     const GameState& Game() const { return game_; }
     const BoardView& View() const { return view_; }
@@ -48,6 +56,8 @@ class CoinBoard {
   private:
     void CaptureLayout();
     void ClearDirections();
+    void SetAction(ClickAction action);
+    void MakeBold(ClickAction action);
     void ClearMotions();
     void AllNotBold();
     void DealOddCoin();
@@ -69,10 +79,16 @@ class CoinBoard {
     void SixEachHint();
 
     void RecordResult();
+    void PrintRecord(int slot);
     void SwitchTiltTimer(bool on);
     void StopTilt();
 
     void CheckGuess(CoinIndex i);
+
+    bool Playable(const saved::SavedGame& saved) const;
+    bool CoinsPlayable(const saved::SavedGame& saved) const;
+    bool WeighingsPlayable(const saved::SavedGame& saved) const;
+    bool TiltPlayable(const saved::SavedGame& saved) const;
 
     void LayOutWeighing(std::initializer_list<CoinIndex> left,
                         std::initializer_list<CoinIndex> right);

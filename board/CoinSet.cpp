@@ -20,4 +20,14 @@ std::string CoinsPhrase(CoinSet coins) {
     return phrase;
 }
 
+std::string PanList(CoinSet coins) {
+    std::string list;
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        if (Holds(coins, i)) {
+            list += (list.empty() ? "" : ", ") + SignedForm(i);
+        }
+    }
+    return list;
+}
+
 }  // namespace quindle

@@ -30,4 +30,7 @@ constexpr int CountOf(CoinSet coins) {
 // "coin 7", "coins 1 and 2", "coins 1, 2 and 3": a set as the game's sentences name it.
 std::string CoinsPhrase(CoinSet coins);
 
+// " 1,  2, 12": a pan's coins as a record of the weighing prints them.
+std::string PanList(CoinSet coins);
+
 }  // namespace quindle

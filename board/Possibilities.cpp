@@ -23,6 +23,16 @@ Possibilities After(const Possibilities& before, CoinSet left, CoinSet right, We
     return before;
 }
 
+WeighResult OutcomeFor(CoinSet left, CoinSet right, CoinIndex odd, bool heavy) {
+    if (Holds(left, odd)) {
+        return heavy ? WeighResult::Heavier : WeighResult::Lighter;
+    }
+    if (Holds(right, odd)) {
+        return heavy ? WeighResult::Lighter : WeighResult::Heavier;
+    }
+    return WeighResult::Balance;
+}
+
 int WorstOutcome(const Possibilities& before, CoinSet left, CoinSet right) {
     return std::max({After(before, left, right, WeighResult::Heavier).Count(),
                      After(before, left, right, WeighResult::Lighter).Count(),

@@ -26,6 +26,9 @@ struct Possibilities {
 // coin heavy or the other pan holds it light; a balance clears every coin on the scale.
 Possibilities After(const Possibilities& before, CoinSet left, CoinSet right, WeighResult result);
 
+// How these pans come out when the odd coin is this one, light or heavy.
+WeighResult OutcomeFor(CoinSet left, CoinSet right, CoinIndex odd, bool heavy);
+
 // The most possibilities any of the weighing's three outcomes would leave.
 int WorstOutcome(const Possibilities& before, CoinSet left, CoinSet right);
 

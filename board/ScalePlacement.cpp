@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "CoinBoard.h"
 #include "Layout.h"
-#include "Rounding.h"
+#include "PanPlaces.h"
 
 namespace quindle {
 
@@ -10,16 +10,6 @@ namespace {
 
 CoinSide OtherPan(CoinSide pan) {
     return pan == CoinSide::Left ? CoinSide::Right : CoinSide::Left;
-}
-
-const layout::Rect& PanRect(CoinSide pan) {
-    return pan == CoinSide::Left ? layout::LeftPan : layout::RightPan;
-}
-
-// A coin on a pan stands centred on it, by its oval rather than its wider box.
-float PanColumn(CoinSide pan, CoinIndex i) {
-    const layout::Rect& rect = PanRect(pan);
-    return RoundToTwips(rect.Left + rect.Width / 2.0 - layout::CoinOval(i).Width / 2.0);
 }
 
 }  // namespace

@@ -35,13 +35,28 @@ void CoinBoard::TiltStep() {
     }
 }
 
-// The pan that went up is printed above the pan that went down; a balance on one line.
 void CoinBoard::RecordResult() {
-    ResultsPanel& panel = view_.Results(game_.Weighings);
+    game_.Recorded(game_.Weighings).Result = game_.Result;
+    PrintRecord(game_.Weighings);
+    game_.LeftNow.clear();
+    game_.RightNow.clear();
+    ClearDirections();
+    ++game_.Weighings;
+    if (game_.Weighings == WeighingsPerGame) {
+        view_.WeighShown = false;
+        view_.GuessShown = true;
+        ChooseAction(ClickAction::Guess);
+    }
+}
+
+// The pan that went up is printed above the pan that went down; a balance on one line.
+void CoinBoard::PrintRecord(int slot) {
+    ResultsPanel& panel = view_.Results(slot);
+    panel.ClearPanel();
     panel.Background = Colour::Cyan;
-    const std::string& left = game_.LeftNow;
-    const std::string& right = game_.RightNow;
-    switch (game_.Result) {
+    const std::string& left = game_.LeftList(slot);
+    const std::string& right = game_.RightList(slot);
+    switch (game_.Recorded(slot).Result) {
         case WeighResult::Heavier:
             panel.PrintLine({Tab{20}, right});
             panel.PrintLine({left});
@@ -62,16 +77,6 @@ void CoinBoard::RecordResult() {
             panel.PrintLine();
             panel.PrintLine({Tab{8}, "the two sides balance"});
             break;
-    }
-    game_.Recorded(game_.Weighings).Result = game_.Result;
-    game_.LeftNow.clear();
-    game_.RightNow.clear();
-    ClearDirections();
-    ++game_.Weighings;
-    if (game_.Weighings == WeighingsPerGame) {
-        view_.WeighShown = false;
-        view_.GuessShown = true;
-        ChooseAction(ClickAction::Guess);
     }
 }
 

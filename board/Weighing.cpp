@@ -12,13 +12,6 @@ namespace {
 // How far the left pan travels from level before a tipped weighing is recorded.
 constexpr int TiltTwips = 100;
 
-void AppendToList(std::string& list, CoinIndex i) {
-    if (!list.empty()) {
-        list += ", ";
-    }
-    list += SignedForm(i);
-}
-
 }  // namespace
 
 void CoinBoard::Weigh() {
@@ -30,10 +23,6 @@ void CoinBoard::Weigh() {
     ClearDirections();
     game_.Result = WeighResult::NotWeighed;
     const std::int16_t k = game_.Weighings;
-    std::string& leftList = game_.LeftList(k);
-    std::string& rightList = game_.RightList(k);
-    leftList.clear();
-    rightList.clear();
     host_.FocusResults();
 
     RecordedWeighing& recorded = game_.Recorded(k);
@@ -43,16 +32,16 @@ void CoinBoard::Weigh() {
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
         if (game_.Side(i) == CoinSide::Left) {
             leftSum = static_cast<std::int16_t>(leftSum + game_.Weight(i));
-            AppendToList(leftList, i);
             recorded.Left |= CoinBit(i);
         } else if (game_.Side(i) == CoinSide::Right) {
             rightSum = static_cast<std::int16_t>(rightSum + game_.Weight(i));
-            AppendToList(rightList, i);
             recorded.Right |= CoinBit(i);
         }
     }
-    game_.LeftNow = leftList;
-    game_.RightNow = rightList;
+    game_.LeftList(k) = PanList(recorded.Left);
+    game_.RightList(k) = PanList(recorded.Right);
+    game_.LeftNow = game_.LeftList(k);
+    game_.RightNow = game_.RightList(k);
 
     if (game_.LeftCount != game_.RightCount) {
         UnevenHint(game_.LeftCount, game_.RightCount);

@@ -8,17 +8,6 @@ namespace quindle::analysis {
 
 namespace {
 
-// How the pans come out with this deal: the side with the odd coin goes down if it is heavy.
-WeighResult Outcome(const Pans& pans, CoinIndex odd, bool heavy) {
-    if (Holds(pans.Left, odd)) {
-        return heavy ? WeighResult::Heavier : WeighResult::Lighter;
-    }
-    if (Holds(pans.Right, odd)) {
-        return heavy ? WeighResult::Lighter : WeighResult::Heavier;
-    }
-    return WeighResult::Balance;
-}
-
 std::vector<RecordedWeighing> PlanFor(CoinIndex odd, bool heavy, WeighingSearch& search) {
     std::vector<RecordedWeighing> plan;
     Possibilities now;
@@ -27,7 +16,7 @@ std::vector<RecordedWeighing> PlanFor(CoinIndex odd, bool heavy, WeighingSearch&
         if (!pans) {
             break;
         }
-        const WeighResult result = Outcome(*pans, odd, heavy);
+        const WeighResult result = OutcomeFor(pans->Left, pans->Right, odd, heavy);
         plan.push_back({pans->Left, pans->Right, result});
         now = After(now, pans->Left, pans->Right, result);
     }

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "BoardInvariants.h"
 #include "BoardOperations.h"
 #include "DealSource.h"
 
@@ -57,9 +60,42 @@ class PlayReader {
     std::size_t next_ = 0;
 };
 
+void Broken(const std::string& broken) {
+    std::fprintf(stderr, "broken: %s\n", broken.c_str());
+    std::abort();
+}
+
+// Every input is offered as a kept game too. The board either refuses it and stays as it was,
+// or deals it back sound, and keeps it again word for word.
+void TryAsSavedGame(const std::uint8_t* data, std::size_t size) {
+    const std::optional<saved::SavedGame> read =
+        saved::Read(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!read) {
+        return;
+    }
+    DealSource source(1, true);
+    HostedBoard hosted(source);
+    const GameState game = hosted.board.Game();
+    const BoardView view = hosted.board.View();
+    if (!hosted.board.Restore(*read)) {
+        if (!(hosted.board.Game() == game) || !(hosted.board.View() == view)) {
+            Broken("a refused saved game changed the board");
+        }
+        return;
+    }
+    const std::string invariant = BrokenInvariant(hosted.board);
+    if (!invariant.empty()) {
+        Broken("a saved game dealt back broke a rule: " + invariant);
+    }
+    if (!(hosted.board.Save() == *read)) {
+        Broken("a saved game dealt back is kept differently");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    TryAsSavedGame(data, size);
     PlayReader reader(data, size);
     const int deal = reader.Byte();
     DealSource source(static_cast<CoinIndex>(1 + deal % 12), deal / 12 % 2 == 1);
@@ -70,8 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Depth depth;
     const std::string broken = RunChecked(operations, source, depth);
     if (!broken.empty()) {
-        std::fprintf(stderr, "broken: %s\n", broken.c_str());
-        std::abort();
+        Broken(broken);
     }
     return 0;
 }

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "BoardOperations.h"
 
+#include <optional>
+
 #include "BoardInvariants.h"
+#include "DealSource.h"
 
 namespace quindle::testing {
 
@@ -133,17 +136,40 @@ std::string StepChecked(const Operation& operation, CoinBoard& board, FakeHost& 
     return Snapshot(board, host) == before ? "" : "a refused operation changed the board";
 }
 
+// The game kept as text and dealt back onto another board must be the same game, down to the
+// tilt timer it runs.
+std::string BrokenRoundTrip(const CoinBoard& board, HostedBoard& copy) {
+    const std::optional<saved::SavedGame> read = saved::Read(saved::Write(board.Save()));
+    if (!read) {
+        return "the saved game could not be read back";
+    }
+    if (!copy.board.Restore(*read)) {
+        return "the saved game was refused: " + saved::Write(*read);
+    }
+    if (!(copy.board.Game() == board.Game()) || !(copy.board.View() == board.View()) ||
+        copy.host.TimerOn != board.Game().TiltRunning) {
+        return "the saved game came back different: " + saved::Write(*read);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string RunChecked(const std::vector<Operation>& operations, RandomSource& random,
                        Depth& depth) {
     HostedBoard hosted(random);
+    // Its own deal, so that the board under test draws from its source alone.
+    DealSource copyDeal(1, true);
+    HostedBoard copy(copyDeal);
     int mostWeighings = 0;
     for (std::size_t step = 0; step < operations.size() && !hosted.host.Ended; ++step) {
         std::string broken = StepChecked(operations[step], hosted.board, hosted.host);
         ++depth.Operations;
         if (broken.empty() && hosted.host.TimerOn != hosted.board.Game().TiltRunning) {
             broken = "the tilt timer disagrees with the board";
+        }
+        if (broken.empty()) {
+            broken = BrokenRoundTrip(hosted.board, copy);
         }
         if (!broken.empty()) {
             return "step " + std::to_string(step) + " (" + Describe(operations[step]) +
