@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "SavedGame.h"
 
+#include <array>
 #include <charconv>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace {
 class Words {
   public:
     explicit Words(std::string_view text) {
+        words_.reserve(128);
         while (!text.empty()) {
             const std::size_t space = text.find(' ');
             words_.push_back(text.substr(0, space));
@@ -77,8 +79,10 @@ constexpr int MostTwips = 20000;
 constexpr int EveryCoinBit = AllCoins;
 
 void Put(std::string& text, int number) {
+    std::array<char, 8> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
     text += ' ';
-    text += std::to_string(number);
+    text.append(digits.data(), written.ptr);
 }
 
 void ReadCoin(Words& words, SavedCoin& coin) {
@@ -100,6 +104,8 @@ void ReadWeighing(Words& words, RecordedWeighing& weighing) {
 
 std::string Write(const SavedGame& game) {
     std::string text(Version);
+    // About four characters a number, so that a save costs one allocation.
+    text.reserve(Version.size() + 400);
     for (int number :
          {static_cast<int>(game.OddCoin), static_cast<int>(game.Heavy),
           static_cast<int>(game.LeftPanTop), static_cast<int>(game.Action),
