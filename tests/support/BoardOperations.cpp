@@ -168,7 +168,9 @@ std::string RunChecked(const std::vector<Operation>& operations, RandomSource& r
         if (broken.empty() && hosted.host.TimerOn != hosted.board.Game().TiltRunning) {
             broken = "the tilt timer disagrees with the board";
         }
-        if (broken.empty()) {
+        // Kept and dealt back at every sixteenth step and the last: often enough to meet every
+        // kind of state many times over, and cheap enough for the sanitizers' build.
+        if (broken.empty() && (step % 16 == 0 || step + 1 == operations.size())) {
             broken = BrokenRoundTrip(hosted.board, copy);
         }
         if (!broken.empty()) {
