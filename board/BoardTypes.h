@@ -49,6 +49,10 @@ enum class TiltDirection { Up, Down };
 
 // How often the window's timer calls TiltStep while the pans move.
 constexpr std::chrono::milliseconds TiltTickInterval{56};
+// How far, in twips, the pans move at each tick, and how far the left pan travels from level
+// before a tipped weighing is recorded.
+constexpr int TickTwips = 20;
+constexpr int TiltTwips = 100;
 
 // The weighing under way: Heavier and Lighter describe the left side.
 enum class WeighResult { NotWeighed, Balance, Heavier, Lighter };

@@ -13,9 +13,6 @@ using saved::BoldButton;
 using saved::SavedCoin;
 using saved::SavedGame;
 
-constexpr int TiltTwips = 100;
-constexpr int TickTwips = 20;
-
 ClickAction ActionOf(BoldButton bold) {
     switch (bold) {
         case BoldButton::Left:

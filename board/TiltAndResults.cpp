@@ -4,12 +4,6 @@
 
 namespace quindle {
 
-namespace {
-
-constexpr float TickTwips = 20;
-
-}  // namespace
-
 void CoinBoard::TiltStep() {
     // A tick queued before the timer stopped must not move a scale that is no longer tipping.
     if (!game_.TiltRunning) {
@@ -17,12 +11,13 @@ void CoinBoard::TiltStep() {
     }
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
         if (game_.Motion(i) == CoinMotion::Down) {
-            view_.Coin(i).Top += TickTwips;
+            view_.Coin(i).Top += static_cast<float>(TickTwips);
         } else if (game_.Motion(i) == CoinMotion::Up) {
-            view_.Coin(i).Top -= TickTwips;
+            view_.Coin(i).Top -= static_cast<float>(TickTwips);
         }
     }
-    const float leftStep = game_.Tilt == TiltDirection::Down ? TickTwips : -TickTwips;
+    const auto leftStep =
+        static_cast<float>(game_.Tilt == TiltDirection::Down ? TickTwips : -TickTwips);
     view_.LeftPanTop += leftStep;
     view_.RightPanTop -= leftStep;
     if (view_.LeftPanTop == game_.TargetTop) {

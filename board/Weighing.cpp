@@ -7,13 +7,6 @@
 
 namespace quindle {
 
-namespace {
-
-// How far the left pan travels from level before a tipped weighing is recorded.
-constexpr int TiltTwips = 100;
-
-}  // namespace
-
 void CoinBoard::Weigh() {
     // Weigh Coins stays on screen while the pans tip; a second click must not weigh again.
     if (!view_.WeighShown || game_.TiltRunning) {
