@@ -7,6 +7,9 @@
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
+#include <optional>
+#include <string>
+
 #include "CoinBoard.h"
 #include "TimeOfDaySource.h"
 #include "ViewJson.h"
@@ -33,6 +36,21 @@ CoinBoard& Board() {
 }  // namespace quindle
 
 using namespace quindle;
+
+namespace {
+
+// The page keeps the game between visits as the board writes it, and deals it back through the
+// board, which refuses a text that is not a game it could have played.
+std::string SavedText() {
+    return saved::Write(Board().Save());
+}
+
+bool RestoreText(const std::string& text) {
+    const std::optional<saved::SavedGame> game = saved::Read(text);
+    return game && Board().Restore(*game);
+}
+
+}  // namespace
 
 // The events the page forwards, one export each. Enum arguments arrive as the values of the
 // enums bound below.
@@ -95,4 +113,6 @@ EMSCRIPTEN_BINDINGS(quindle) {
     emscripten::function("layout", &LayoutJson);
     emscripten::function("helpPages", &HelpPagesJson);
     emscripten::function("weighings", &WeighingsJson);
+    emscripten::function("saved", &SavedText);
+    emscripten::function("restore", &RestoreText);
 }

@@ -90,6 +90,9 @@ def wait_until(condition, seconds=10, what="the page"):
 
 
 def open_game(driver, url):
+    """Opens the game afresh: a game the page kept from an earlier visit is forgotten first."""
+    driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                           {"origin": url.rstrip("/"), "storageTypes": "local_storage"})
     driver.get(url)
     wait_until(lambda: driver.execute_script(
         "return !!window.quindlePage && !window.quindlePage.busy()"), what="the game to start")

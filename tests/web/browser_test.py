@@ -314,6 +314,103 @@ class Page(unittest.TestCase):
         self.assertEqual(view["coins"][3]["top"], 3000)
         self.assertEqual(self.mismatch(), "")
 
+    # ----- the game kept across a reload -----
+
+    def reload(self):
+        self.driver.refresh()
+        page_driver.wait_until(lambda: self.js(
+            "return !!window.quindlePage && !window.quindlePage.busy()"), what="the game again")
+        self.js(CHECKS)
+
+    def game_and_view(self):
+        return self.js("const m = window.quindlePage.module; return [m.testState(), m.view()]")
+
+    def test_a_reload_after_two_weighings_deals_back_the_same_game(self):
+        self.weigh_by_mouse([1, 2, 3, 4], [5, 6, 7, 8])
+        self.weigh_by_mouse([9, 10], [1, 2])
+        self.click("cmdLeft")
+        self.click("picCoin(12)")
+        before = self.game_and_view()
+        self.reload()
+        self.assertEqual(self.game_and_view(), before)
+        self.assertEqual(self.mismatch(), "")
+        self.weigh_by_mouse([11], [3])
+        self.assertTrue(self.shown("cmdGuess"))
+
+    def test_a_tilt_cut_off_by_a_reload_runs_on_and_is_recorded(self):
+        self.click("cmdLeft")
+        for coin in (1, 2, 3, 4):
+            self.click(f"picCoin({coin})")
+        self.click("cmdRight")
+        for coin in (5, 6, 7, 8):
+            self.click(f"picCoin({coin})")
+        odd, heavy = self.odd_coin()
+        # The reload is asked for in the same task as the click, before the first tick.
+        running = self.js("document.getElementById('cmdWeigh').click();"
+                          "const running = window.quindlePage.module.testState().tiltRunning;"
+                          "location.reload(); return running;")
+        self.assertTrue(running)
+        page_driver.wait_until(lambda: self.js(
+            "return !!window.quindlePage && !window.quindlePage.busy()"), what="the game again")
+        self.js(CHECKS)
+        self.settle()
+        self.assertEqual(self.odd_coin(), (odd, heavy))
+        self.assertEqual(self.state()["weighings"], 1)
+        side = "left" if odd <= 4 else "right" if odd <= 8 else "off"
+        self.assertEqual(self.panel_lines(0)[-1], VERDICTS[(side, heavy)])
+        self.assertEqual(self.mismatch(), "")
+
+    def test_a_reload_with_a_dialog_open_comes_back_to_the_game_before_it(self):
+        self.weigh_by_mouse([1, 2, 3, 4], [5, 6, 7, 8])
+        self.click("cmdLeft")
+        self.click("picCoin(9)")
+        before = self.game_and_view()
+        self.click("cmdWeigh")  # uneven pans: the board explains in a message
+        self.open_dialog()
+        self.reload()
+        self.assertFalse(self.js("return !!document.querySelector('dialog[open]')"))
+        self.assertEqual(self.game_and_view(), before)
+        self.assertEqual(self.mismatch(), "")
+
+    def test_a_kept_game_that_is_not_sound_gives_a_fresh_game(self):
+        self.weigh_by_mouse([1, 2, 3, 4], [5, 6, 7, 8])
+        good = self.js("return localStorage.getItem('quindle-game')").split(" ")
+
+        def changed(at, word):
+            words = list(good)
+            words[at + 1] = word
+            return " ".join(words)
+
+        for name, text in [
+                ("empty", ""),
+                ("not a game", "{\"coins\": 12}"),
+                ("another version", " ".join(["quindle-game-2"] + good[1:])),
+                ("cut short", " ".join(good[:40])),
+                ("a word too many", " ".join(good + ["0"])),
+                ("coin 13 the odd coin", changed(0, "13")),
+                ("a fourth weighing", changed(8, "4")),
+                ("a second weighing never recorded", changed(8, "2")),
+                ("a coin beyond the window", changed(19, "99999"))]:
+            with self.subTest(name):
+                self.js("localStorage.setItem('quindle-game', arguments[0])", text)
+                self.reload()
+                self.assertEqual(self.state()["weighings"], 0)
+                self.assertTrue(self.shown("cmdWeigh"))
+                self.assertEqual(self.panel_lines(0), [""])
+                self.assertEqual(self.mismatch(), "")
+                # The refused text is gone, and the fresh game kept in its place.
+                self.assertEqual(self.js("return localStorage.getItem('quindle-game')"),
+                                 self.js("return window.quindlePage.module.saved()"))
+                self.assertEqual(sum(weight != 1 for weight in self.state()["weights"]), 1)
+
+    def test_quitting_forgets_the_game(self):
+        self.weigh_by_mouse([1, 2, 3, 4], [5, 6, 7, 8])
+        self.click("mnuGame")
+        self.click("mnuQuit")
+        self.assertIsNone(self.js("return localStorage.getItem('quindle-game')"))
+        self.reload()
+        self.assertEqual(self.state()["weighings"], 0)
+
     def test_a_monkey_finds_the_page_and_the_board_agreed(self):
         self.driver.set_script_timeout(300)
         total = {"events": 0, "dialogs": 0, "endings": 0, "weighings": 0}

@@ -40,6 +40,7 @@
         // A tab cannot close itself: the game ends in place and offers to start again.
         endProgram() {
             page.ended = true;
+            page.forgetGame();
             clearInterval(page.tilt);
             page.tilt = null;
             for (const dialog of document.querySelectorAll('dialog[open]')) {

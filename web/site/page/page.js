@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
 // The page's front end, in parts joined after the module's own script at build time: this one,
-// then the host (host.js), the window (window.js), its menus and keys (menus.js) and the start
-// (start.js). They share the one page object below. The page lays out the main window from the
+// then the host (host.js), the window (window.js), its menus and keys (menus.js), the game kept
+// between visits (keep.js) and the start (start.js). They share the one page object below. The page lays out the main window from the
 // board's layout, draws the board's view after every event and forwards every click, key and
 // timer tick to the board through handle(). It owns no rule of play.
 const page = {
@@ -60,6 +60,15 @@ const page = {
         return element;
     }
 
+    // Once a board call has finished: the board drawn, and the game kept as it now stands
+    // (unless the call ended the program).
+    function finished() {
+        page.redraw();
+        if (!page.ended) {
+            page.keepGame();
+        }
+    }
+
     // Runs one board operation, then draws the board. A call that opened a dialog comes back
     // as a promise, kept until the dialog is closed and the board's call has finished; until
     // then nothing else reaches the board: the dialog is modal, and a tick waits for the next.
@@ -72,10 +81,10 @@ const page = {
             page.waiting = true;
             call.finally(() => {
                 page.waiting = false;
-                page.redraw();
+                finished();
             });
         } else {
-            page.redraw();
+            finished();
         }
     }
 

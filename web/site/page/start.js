@@ -33,7 +33,7 @@
         page.buildDialogs(page.layout.captions, page.layout.keys.playAgain);
         window.addEventListener('resize', page.fitToScreen);
         status.hidden = true;
-        page.handle('quindle_new_game');
+        page.resumeGame();
         // The first fit waits for the first frame's own layout rather than forcing one now.
         new ResizeObserver(page.fitToScreen).observe(document.getElementById('app'));
         requestAnimationFrame(() => {
