@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The page's front end, in parts joined after the module's own script at build time: this one,
 // then the host (host.js), the window (window.js), its menus and keys (menus.js), the game kept
-// between visits (keep.js) and the start (start.js). They share the one page object below. The page lays out the main window from the
-// board's layout, draws the board's view after every event and forwards every click, key and
-// timer tick to the board through handle(). It owns no rule of play.
+// between visits (keep.js) and the start (start.js). They share the one page object below. The
+// page lays out the main window from the board's layout, draws the board's view after every
+// event and forwards every click, key and timer tick to the board through handle(). It owns no
+// rule of play.
 const page = {
     game: null,       // the WebAssembly module
     layout: null,     // the board's layout, read once at start
