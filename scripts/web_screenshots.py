@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Quindle developers
 # SPDX-License-Identifier: MIT
-"""Shoots the web edition as a player sees it: at device pixel ratio 1 and 2, and on a phone's
-screen, at the start, after a tipped weighing, with How To Play open and with What The Weighings
-Show open.
+"""Shoots the web edition as a player sees it: at device pixel ratio 1 and 2, on a phone's
+screen, in the system's dark look and in high contrast, at the start, after a tipped weighing,
+with How To Play open and with What The Weighings Show open.
     web_screenshots.py SITE_FOLDER OUT_FOLDER"""
 import os
 import sys
@@ -15,10 +15,18 @@ site_folder, out = sys.argv[1], sys.argv[2]
 os.makedirs(out, exist_ok=True)
 site = page_driver.Site(site_folder)
 try:
-    for name, width, height, scale, mobile in (("1x", 560, 380, 1, False),
-                                                ("2x", 560, 380, 2, False),
-                                                ("phone", 390, 640, 3, True)):
+    for name, width, height, scale, mobile, media in (
+            ("1x", 580, 400, 1, False, {}),
+            ("2x", 580, 400, 2, False, {}),
+            ("dark", 580, 400, 1, False, {"prefers-color-scheme": "dark"}),
+            ("contrast", 580, 400, 1, False, {"forced-colors": "active"}),
+            ("phone", 390, 844, 3, True, {}),
+            ("phone-dark", 390, 844, 3, True, {"prefers-color-scheme": "dark"}),
+            ("landscape", 844, 390, 3, True, {}),
+            ("narrow", 320, 640, 1, False, {})):
         driver = page_driver.browser(width, height, scale, mobile)
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+            {"name": feature, "value": value} for feature, value in media.items()]})
         try:
             page_driver.open_game(driver, site.url)
             time.sleep(0.3)

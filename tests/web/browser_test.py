@@ -150,6 +150,7 @@ class Page(unittest.TestCase):
         self.assertFalse(self.shown("client"))
         self.click("restart")
         self.settle()
+        self.assertEqual(self.js("return document.activeElement.id"), "picCoin(1)")
         self.assertTrue(self.shown("cmdWeigh"))
         self.assertEqual(self.state()["weighings"], 0)
 
@@ -305,6 +306,59 @@ class Page(unittest.TestCase):
         self.assertEqual(self.state()["weighings"], 0)
         self.assertEqual(self.mismatch(), "")
 
+    def test_the_menu_bar_is_one_tab_stop_walked_with_arrows(self):
+        keys = ActionChains(self.driver)
+
+        def press(key, *held):
+            for modifier in held:
+                keys.key_down(modifier)
+            keys.send_keys(key)
+            for modifier in held:
+                keys.key_up(modifier)
+            keys.perform()
+            keys.reset_actions()
+            return self.js("const at = document.activeElement;"
+                           "return [at.id, ...[...document.querySelectorAll('[role=menu]')]"
+                           ".filter(menu => !menu.hidden).map(menu => menu.parentNode"
+                           ".querySelector('[aria-haspopup]').id)]")
+
+        self.js("document.getElementById('picCoin(1)').focus()")
+        for key, held, after in [
+                (Keys.TAB, (Keys.SHIFT,), ["frmHelp"]),
+                (Keys.ARROW_RIGHT, (), ["mnuGame"]),
+                (Keys.ARROW_RIGHT, (), ["frmHelp"]),
+                (Keys.ARROW_LEFT, (), ["mnuGame"]),
+                (Keys.ARROW_DOWN, (), ["mnuNewGame", "mnuGame"]),
+                (Keys.ARROW_UP, (), ["mnuQuit", "mnuGame"]),
+                (Keys.ARROW_LEFT, (), ["mnuWhatIs", "frmHelp"]),
+                (Keys.ESCAPE, (), ["frmHelp"]),
+                (Keys.TAB, (), ["picCoin(1)"]),
+                (Keys.TAB, (Keys.SHIFT,), ["frmHelp"])]:
+            with self.subTest(key=key, after=after):
+                self.assertEqual(press(key, *held), after)
+        roles = self.js("return [...document.getElementById('menubar').children].map(menu => "
+                        "[menu.getAttribute('role'), menu.firstChild.getAttribute('role'), "
+                        "menu.firstChild.tabIndex])")
+        self.assertEqual(roles, [["none", "menuitem", 0], ["none", "menuitem", -1]])
+
+    def test_option_and_a_letter_open_a_menu_as_on_a_mac(self):
+        self.driver.find_element("tag name", "body").click()
+        # Option+H types a dot above on a Mac; the key is still H.
+        for kind in ("keyDown", "keyUp"):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": kind, "modifiers": 1, "key": "\u02d9", "code": "KeyH",
+                "windowsVirtualKeyCode": 72})
+        self.assertEqual(self.js("return document.activeElement.id"), "mnuWhatIs")
+
+    def test_each_weighing_is_told_to_a_screen_reader(self):
+        self.weigh_by_mouse([1, 2, 3, 4], [5, 6, 7, 8])
+        told = self.text("announce") or self.js(
+            "return document.getElementById('announce').textContent")
+        self.assertTrue(told.startswith("First Weighing: "), told)
+        self.assertEqual(told.split(". ")[-1], self.panel_lines(0)[-1])
+        self.assertEqual(self.js("return document.getElementById('announce')"
+                                 ".getAttribute('aria-live')"), "polite")
+
     def test_demonstration_keys_lay_out_the_weighings(self):
         self.driver.find_element("tag name", "body").click()
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(Keys.F5).key_up(
@@ -338,13 +392,13 @@ class Page(unittest.TestCase):
         self.assertTrue(self.shown("cmdGuess"))
 
     def test_a_tilt_cut_off_by_a_reload_runs_on_and_is_recorded(self):
-        self.click("cmdLeft")
-        for coin in (1, 2, 3, 4):
-            self.click(f"picCoin({coin})")
-        self.click("cmdRight")
-        for coin in (5, 6, 7, 8):
-            self.click(f"picCoin({coin})")
+        # The odd coin against a good one, so that the pans tilt.
         odd, heavy = self.odd_coin()
+        other = odd % 12 + 1
+        self.click("cmdLeft")
+        self.click(f"picCoin({odd})")
+        self.click("cmdRight")
+        self.click(f"picCoin({other})")
         # The reload is asked for in the same task as the click, before the first tick.
         running = self.js("document.getElementById('cmdWeigh').click();"
                           "const running = window.quindlePage.module.testState().tiltRunning;"
@@ -356,8 +410,7 @@ class Page(unittest.TestCase):
         self.settle()
         self.assertEqual(self.odd_coin(), (odd, heavy))
         self.assertEqual(self.state()["weighings"], 1)
-        side = "left" if odd <= 4 else "right" if odd <= 8 else "off"
-        self.assertEqual(self.panel_lines(0)[-1], VERDICTS[(side, heavy)])
+        self.assertEqual(self.panel_lines(0)[-1], VERDICTS[("left", heavy)])
         self.assertEqual(self.mismatch(), "")
 
     def test_a_reload_with_a_dialog_open_comes_back_to_the_game_before_it(self):

@@ -57,6 +57,7 @@
         document.getElementById('ended').hidden = true;
         document.getElementById('app').hidden = false;
         page.handle('quindle_new_game');
+        document.getElementById(page.layout.keys.readingOrder[0]).focus();
     }
 
     // The dialogs' words come from the board, as the desktop's do.
@@ -92,8 +93,9 @@
             .addEventListener('click', () => playAgain.close(String(answers.closed)));
         // Each button's mnemonic letter answers, alone or with Alt.
         playAgain.addEventListener('keydown', event => {
-            const letter = event.key.toLowerCase();
-            const pressed = buttons.find(([button]) => button.dataset.mnemonic === letter);
+            const letter = page.letterOf(event);
+            const pressed = letter
+                && buttons.find(([button]) => button.dataset.mnemonic === letter);
             if (pressed && !event.ctrlKey) {
                 event.preventDefault();
                 playAgain.close(String(pressed[2]));

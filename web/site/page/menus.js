@@ -48,9 +48,13 @@
 
     let returnFocus = null;
 
+    // A menu opened from the bar gives the focus back to its own title when it closes; one
+    // opened by Alt and its letter, to whatever had the focus.
     function openMenu(menu) {
         closeMenus();
-        returnFocus = document.activeElement;
+        const onBar = page.menus.some(({title}) => title === document.activeElement);
+        returnFocus = onBar ? menu.title : document.activeElement;
+        reachTitle(menu);
         menu.list.hidden = false;
         menu.title.setAttribute('aria-expanded', 'true');
         menu.entries[0].focus();
@@ -69,17 +73,52 @@
         return wasOpen;
     }
 
-    function menuKey(event, entries) {
+    // The menu beside the given one, to the right (1) or the left (-1), round the bar.
+    function besideMenu(menu, step) {
+        const at = page.menus.indexOf(menu);
+        return page.menus[(at + step + page.menus.length) % page.menus.length];
+    }
+
+    // The bar is one Tab stop: the title last in reach keeps it.
+    function reachTitle(menu) {
+        for (const {title} of page.menus) {
+            title.tabIndex = title === menu.title ? 0 : -1;
+        }
+        menu.title.focus();
+    }
+
+    const SIDEWAYS = {ArrowRight: 1, ArrowLeft: -1};
+
+    // On a title: Left and Right move along the bar; Down, Enter and Space open its menu.
+    function titleKey(event, menu) {
+        if (SIDEWAYS[event.key]) {
+            event.preventDefault();
+            reachTitle(besideMenu(menu, SIDEWAYS[event.key]));
+        } else if (event.key === 'ArrowDown') {
+            event.preventDefault();
+            openMenu(menu);
+        }
+    }
+
+    // In an open menu: Up and Down move through it, Left and Right open the next one, Escape
+    // closes it and a letter chooses the item it underlines.
+    function menuKey(event, menu) {
+        const entries = menu.entries;
         const at = entries.indexOf(document.activeElement);
         if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
             event.preventDefault();
             const step = event.key === 'ArrowDown' ? 1 : entries.length - 1;
             entries[(at + step) % entries.length].focus();
+        } else if (SIDEWAYS[event.key]) {
+            event.preventDefault();
+            openMenu(besideMenu(menu, SIDEWAYS[event.key]));
         } else if (event.key === 'Escape') {
             event.preventDefault();
             closeMenus();
-        } else if (event.key.length === 1 && !event.ctrlKey) {
-            const item = entries.find(e => e.dataset.mnemonic === event.key.toLowerCase());
+        } else if (event.key === 'Tab') {
+            closeMenus();
+        } else if (!event.ctrlKey && page.letterOf(event)) {
+            const item = entries.find(e => e.dataset.mnemonic === page.letterOf(event));
             if (item) {
                 event.preventDefault();
                 item.click();
@@ -89,14 +128,17 @@
 
     function buildMenu(bar, shown) {
         const menu = page.make('div', 'menu', null, bar);
+        menu.setAttribute('role', 'none');
         const title = page.make('button', '', null, menu);
         title.id = shown.name;
-        title.tabIndex = -1;
+        title.tabIndex = bar.childElementCount === 1 ? 0 : -1;
+        title.setAttribute('role', 'menuitem');
         title.setAttribute('aria-haspopup', 'menu');
         title.setAttribute('aria-expanded', 'false');
         page.setCaption(title, shown.caption);
         const list = page.make('div', '', null, menu);
         list.setAttribute('role', 'menu');
+        list.setAttribute('aria-labelledby', title.id);
         list.hidden = true;
         const entries = shown.items.filter(item => item.caption).map(item => {
             if (item.separatorAbove) {
@@ -115,7 +157,8 @@
         });
         const built = {menu, title, list, entries};
         title.addEventListener('click', () => (list.hidden ? openMenu(built) : closeMenus()));
-        list.addEventListener('keydown', event => menuKey(event, entries));
+        title.addEventListener('keydown', event => titleKey(event, built));
+        list.addEventListener('keydown', event => menuKey(event, built));
         return built;
     }
 
@@ -147,10 +190,10 @@
             ctrlKeys[event.key]();
             return;
         }
-        if (!event.altKey || event.ctrlKey || event.key.length !== 1) {
+        const letter = page.letterOf(event);
+        if (!event.altKey || event.ctrlKey || !letter) {
             return;
         }
-        const letter = event.key.toLowerCase();
         const menu = page.menus.find(m => m.title.dataset.mnemonic === letter);
         const button = [...document.querySelectorAll('#client button[data-mnemonic]')]
             .find(b => !b.hidden && b.dataset.mnemonic === letter);

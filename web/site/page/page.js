@@ -51,6 +51,16 @@ const page = {
         element.dataset.mnemonic = caption[at + 1].toLowerCase();
     }
 
+    // The letter a key names, for mnemonics: the one it types, or, where it types no plain letter
+    // (Option and a letter on a Mac), the one on its key; '' for any other key.
+    function letterOf(event) {
+        const typed = event.key.toLowerCase();
+        if (/^[a-z]$/.test(typed)) {
+            return typed;
+        }
+        return /^Key[A-Z]$/.test(event.code) ? event.code.slice(3).toLowerCase() : '';
+    }
+
     function make(tag, className, rect, parent = document.getElementById('client')) {
         const element = document.createElement(tag);
         element.className = className;
@@ -89,5 +99,5 @@ const page = {
         }
     }
 
-    Object.assign(page, {pixels, px, place, setCaption, make, handle});
+    Object.assign(page, {pixels, px, place, setCaption, letterOf, make, handle});
 })();

@@ -16,7 +16,7 @@
             box.addEventListener('click', () => page.handle('quindle_coin_click', number));
             const arrows = layout.keys.arrows[index];
             box.addEventListener('keydown', event => focusAfterArrow(event, arrows));
-            const oval = page.make('div', 'oval', coin.oval, box);
+            const oval = page.make('span', 'oval', coin.oval, box);
             const label = page.make('span', 'number', coin.number, box);
             label.textContent = number;
             label.setAttribute('aria-hidden', 'true');
@@ -153,6 +153,15 @@
             line.forEach((text, at) => condense(drawn.children[at], page.pixels(text.room)));
         }
         panel.setAttribute('aria-description', shown.description);
+        if (shown.description) {
+            announce(`${panel.getAttribute('aria-label')}: ${shown.description}`);
+        }
+    }
+
+    // Told to a screen reader when it is next free, wherever the focus is: the desktop's panels
+    // are read only when focused, and a weighing's result must not wait for that.
+    function announce(words) {
+        document.getElementById('announce').textContent = words.replaceAll('\n', '. ');
     }
 
     // Writes a style only when it changes, so that a tick costs the browser only what moved.
