@@ -72,5 +72,18 @@ constexpr int WindowHeight = 5475;
 // The client area may never be smaller than the controls reach.
 constexpr int ClientNeedsWidth = 7575;
 constexpr int ClientNeedsHeight = 4575;
+// A window with no frame of its own (the page's) leaves round the controls the margin the
+// directions keep from its top-left corner.
+constexpr int UnframedMargin = 120;
+
+// On a screen too narrow for the window, or under a finger, the page parts the window in two
+// and scales each part up to the screen's width: the scale, with its coins and buttons, and the
+// colour buttons with the records. Each keeps room round its controls for the focus ring.
+constexpr Rect ScaleRegion{555, 435, 3465, 4185};
+constexpr Rect RecordsRegion{4875, 75, 2745, 4545};
+// There the small colour buttons are made taller, into the free space above them, so that a
+// finger can tell them apart.
+constexpr int TouchGroupButtonTop = 1470;
+constexpr int TouchGroupButtonHeight = 300;
 
 }  // namespace quindle::layout

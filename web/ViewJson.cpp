@@ -311,7 +311,8 @@ std::string LayoutJson() {
     JsonText json;
     json.Object([&] {
         json.Key("client");
-        Rect(json, {0, 0, layout::ClientNeedsWidth, layout::ClientNeedsHeight});
+        Rect(json, {0, 0, layout::ClientNeedsWidth + layout::UnframedMargin,
+                    layout::ClientNeedsHeight + layout::UnframedMargin});
         json.Key("paints");
         PaintList(json);
         json.Key("coins");
@@ -324,12 +325,16 @@ std::string LayoutJson() {
               std::pair{"rightButton", &layout::RightButton},
               std::pair{"allOffButton", &layout::AllOffButton},
               std::pair{"lowerButton", &layout::LowerButton},
-              std::pair{"coloursLabel", &layout::ColoursLabel}}) {
+              std::pair{"coloursLabel", &layout::ColoursLabel},
+              std::pair{"scaleRegion", &layout::ScaleRegion},
+              std::pair{"recordsRegion", &layout::RecordsRegion}}) {
             json.Key(name);
             Rect(json, *rect);
         }
         json.Key("groupButtons");
         GroupButtons(json);
+        json.Field("touchGroupButtonTop", layout::TouchGroupButtonTop);
+        json.Field("touchGroupButtonHeight", layout::TouchGroupButtonHeight);
         json.Key("colourButtons");
         ColourButtons(json);
         json.Key("weighingLabels");

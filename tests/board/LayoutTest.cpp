@@ -7,6 +7,7 @@
 #include "BoardFixture.h"
 #include "ControlPlaces.h"
 #include "Layout.h"
+#include "MainLayout.h"
 
 namespace quindle::testing {
 namespace {
@@ -105,6 +106,42 @@ TEST(ControlPlaces, EveryControlStandsWhereTheGameWasLaidOut) {
         EXPECT_EQ(places[n].first, golden[n].first);
         ExpectRect(places[n].second, golden[n].second, golden[n].first.c_str());
     }
+}
+
+bool Inside(const layout::Rect& inner, const layout::Rect& outer) {
+    return inner.Left >= outer.Left && inner.Top >= outer.Top &&
+           inner.Left + inner.Width <= outer.Left + outer.Width &&
+           inner.Top + inner.Height <= outer.Top + outer.Height;
+}
+
+// On a narrow screen the page shows the window in two parts, each scaled on its own: every
+// control but the directions must fall wholly inside exactly one of them, with room for the
+// focus ring (45 twips, three pixels) all round.
+TEST(ControlPlaces, TheNarrowScreensTwoPartsHoldEveryControl) {
+    const auto ringed = [](layout::Rect rect) {
+        return layout::Rect{rect.Left - 45, rect.Top - 45, rect.Width + 90, rect.Height + 90};
+    };
+    for (const auto& [name, rect] : ControlPlaces()) {
+        if (name != "lblDirections") {
+            EXPECT_NE(Inside(ringed(rect), layout::ScaleRegion),
+                      Inside(ringed(rect), layout::RecordsRegion))
+                << name;
+        }
+    }
+    // A full stack on a pan that has risen 100 twips, and one coin on a pan that has sunk 100.
+    for (const layout::Rect coin :
+         {layout::Rect{600, 2400 - 100, 700, 250}, layout::Rect{3275, 3900 + 100, 700, 250}}) {
+        EXPECT_TRUE(Inside(ringed(coin), layout::ScaleRegion)) << coin.Top;
+    }
+}
+
+// There the small colour buttons grow into the space between the tray's last row and the side
+// buttons, and must touch neither.
+TEST(ControlPlaces, TheTallerColourButtonsOfANarrowScreenTouchNothing) {
+    EXPECT_EQ(layout::TouchGroupButtonTop, 1470);
+    EXPECT_GT(layout::TouchGroupButtonTop, 1200 + 250);
+    EXPECT_LT(layout::TouchGroupButtonTop + layout::TouchGroupButtonHeight, 1800);
+    EXPECT_GE(layout::TouchGroupButtonHeight, layout::GroupButtonStep);
 }
 
 using PanLayoutTest = BoardFixture;

@@ -509,33 +509,67 @@ class Offline(unittest.TestCase):
 
 
 class ScreenWidths(unittest.TestCase):
-    """On a screen narrower than the window the whole window shrinks to fit, keeping its shape;
-    on a wide one it stands at its own size."""
+    """Where the window fits and a mouse points, it stands at its own size. On a phone, or a
+    screen narrower than the window, it parts in two, scaled up to fill the width, with targets
+    a finger can hit and type that can be read."""
 
-    def window_on(self, width):
+    MEASURE = """
+        const seen = element => element.getClientRects().length > 0;
+        const scaled = element => {
+            const stage = element.closest('.stage');
+            return stage ? new DOMMatrix(getComputedStyle(stage).transform).a : 1;
+        };
+        const targets = [...document.querySelectorAll('#app button')].filter(seen);
+        const small = targets.map(t => [t.id || t.textContent, t.getBoundingClientRect()])
+            .filter(([, r]) => r.width < 24 || r.height < 24).map(([name]) => name);
+        const main = targets.filter(t => /^(picCoin|cmd(Left|Off|Right|Reset|Weigh)$)/.test(t.id))
+            .map(t => t.getBoundingClientRect())
+            .map(r => Math.max(r.width, r.height));
+        const texts = [...document.querySelectorAll('#app *')].filter(seen).filter(e =>
+            [...e.childNodes].some(n => n.nodeType === 3 && n.textContent.trim()));
+        const type = texts.map(e => parseFloat(getComputedStyle(e).fontSize) * scaled(e));
+        const parts = [...document.querySelectorAll('.part')].map(p => p.getBoundingClientRect());
+        return {
+            overflow: document.documentElement.scrollWidth - innerWidth,
+            small: small, largest: Math.min(...main), type: Math.min(...type),
+            spread: Math.max(...parts.map(p => p.right)) - Math.min(...parts.map(p => p.left)),
+            width: innerWidth,
+            app: document.getElementById('app').getBoundingClientRect().toJSON(),
+        };"""
+
+    def measure(self, width, height, mobile):
         site = page_driver.Site(SITE)
-        driver = page_driver.browser(width=width, height=700, mobile=width < 500)
+        driver = page_driver.browser(width=width, height=height, mobile=mobile)
         try:
             page_driver.open_game(driver, site.url)
-            return page_driver.wait_until(lambda: driver.execute_script(
-                "const app = document.getElementById('app').getBoundingClientRect();"
-                "return document.fonts.status === 'loaded' && "
-                "[app.left, app.right, app.width / app.height, innerWidth];"), what="the fit")
+            page_driver.wait_until(lambda: driver.execute_script(
+                "return document.fonts.status === 'loaded'"), what="the fonts")
+            return driver.execute_script(self.MEASURE)
         finally:
             driver.quit()
             site.stop()
 
-    def test_a_phone_sees_the_whole_window(self):
-        left, right, shape, width = self.window_on(390)
-        wide_shape = self.window_on(800)[2]
-        self.assertGreaterEqual(left, 0)
-        self.assertLessEqual(right, width)
-        self.assertLess(right - left, 507)
-        self.assertAlmostEqual(shape, wide_shape, places=2)
+    def test_a_phone_gets_targets_for_a_finger_and_type_to_read(self):
+        for width, height in ((390, 844), (360, 640), (844, 390)):
+            with self.subTest(width=width, height=height):
+                seen = self.measure(width, height, mobile=True)
+                self.assertLessEqual(seen["overflow"], 0)
+                self.assertEqual(seen["small"], [])
+                self.assertGreaterEqual(seen["largest"], 44)
+                self.assertGreaterEqual(seen["type"], 14)
+                if width < height:
+                    self.assertGreater(seen["spread"], seen["width"] - 24)
+
+    def test_a_narrow_window_reflows_without_scrolling_sideways(self):
+        # 320 CSS pixels: a desktop browser's window at 400 % zoom.
+        seen = self.measure(320, 600, mobile=False)
+        self.assertLessEqual(seen["overflow"], 0)
+        self.assertGreater(seen["spread"], seen["width"] - 24)
+        self.assertGreaterEqual(seen["type"], 14)
 
     def test_a_wide_screen_sees_the_window_at_its_size(self):
-        left, right, _, _ = self.window_on(800)
-        self.assertEqual((left, right - left), (16, 507))
+        app = self.measure(800, 600, mobile=False)["app"]
+        self.assertEqual((app["left"], app["width"], app["height"]), (16, 515, 336))
 
 
 class Browsers(unittest.TestCase):

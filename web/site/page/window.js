@@ -39,8 +39,8 @@
     const choose = name => () => page.handle('quindle_choose_action',
         page.game.ClickAction[name].value);
 
-    function colourButton(shown, paint) {
-        const button = page.make('button', 'colour', shown);
+    function colourButton(shown, paint, className = 'colour') {
+        const button = page.make('button', className, shown);
         button.id = shown.id;
         button.style.background = paint.css;
         button.setAttribute('aria-label', shown.name);
@@ -49,7 +49,7 @@
 
     function buildButtons(layout) {
         const groups = SIDES.map((side, g) => layout.paints.map((paint, n) => {
-            const button = colourButton(layout.groupButtons[g][n], paint);
+            const button = colourButton(layout.groupButtons[g][n], paint, 'colour group');
             button.addEventListener('click', () => page.handle('quindle_group_colour',
                 page.game.CoinSide[side].value, page.game.Colour[paint.capital].value));
             return button;
@@ -100,6 +100,30 @@
         return {paints, panels};
     }
 
+    // The window's two parts, for a narrow screen: each a frame sized to the part as scaled, and
+    // inside it a stage the size of the whole client area, moved and scaled so that the part
+    // fills the frame. On a wide screen both stages simply cover the client area.
+    function buildParts(client, layout) {
+        return [layout.scaleRegion, layout.recordsRegion].map(region => {
+            const frame = page.make('div', 'part', null, client);
+            const stage = page.make('div', 'stage', null, frame);
+            page.place(stage, layout.client);
+            return {frame, stage, region};
+        });
+    }
+
+    // Each control goes to the part that holds it, in the reading order it came in.
+    function moveIntoParts(client, parts) {
+        const [scale, records] = parts;
+        const recordsLeft = page.pixels(records.region.left);
+        for (const element of [...client.children]) {
+            if (!element.classList.contains('part') && element.id !== 'lblDirections') {
+                const part = parseFloat(element.style.left) < recordsLeft ? scale : records;
+                part.stage.append(element);
+            }
+        }
+    }
+
     function build(layout) {
         const client = document.getElementById('client');
         page.place(client, layout.client);
@@ -107,6 +131,8 @@
         const root = document.documentElement.style;
         root.setProperty('--number', layout.coinNumber.css);
         root.setProperty('--number-shadow', layout.coinNumber.shadow);
+        root.setProperty('--touch-group-top', page.px(layout.touchGroupButtonTop));
+        root.setProperty('--touch-group-height', page.px(layout.touchGroupButtonHeight));
         const directions = page.make('div', 'label', layout.directions);
         directions.id = 'lblDirections';
         directions.setAttribute('aria-live', 'polite');
@@ -119,8 +145,10 @@
         for (const id of layout.keys.readingOrder) {
             client.append(document.getElementById(id));
         }
-        client.prepend(leftPan, rightPan, directions);
-        return {coins, directions, leftPan, rightPan, ...buttons, ...right};
+        client.prepend(directions, leftPan, rightPan);
+        const parts = buildParts(client, layout);
+        moveIntoParts(client, parts);
+        return {coins, directions, leftPan, rightPan, parts, ...buttons, ...right};
     }
 
     // A text wider than its room is narrowed to fit it exactly, so that every coin of a record
@@ -203,16 +231,48 @@
         view.panels.forEach((shown, p) => drawPanel(controls.panels[p], shown));
     }
 
-    // On a screen narrower than the window, the whole window shrinks to fit, keeping its shape.
+    // The page's margin round the window on a wide screen, and the gap between the two parts
+    // on a narrow one, in CSS pixels (style.css).
+    const DESK_MARGIN = 16;
+    const PART_GAP = 8;
+    // The parts stand side by side only if that leaves them at least this much larger than the
+    // window's own size; past the largest scale they stop growing and are centred.
+    const SIDE_BY_SIDE = 1.5;
+    const LARGEST = 2;
+    const fingers = matchMedia('(pointer: coarse)');
+
+    // Where the window fits and a mouse points, it stands as laid out. On a narrower screen, at
+    // high zoom or under a finger, it parts in two, scaled up to fill the width: side by side
+    // where there is room, one above the other where there is not.
     function fitToScreen() {
-        const app = document.getElementById('app');
-        const style = getComputedStyle(app);
-        const room = document.documentElement.clientWidth - 2 * app.offsetLeft;
-        const scale = Math.min(1, room / app.offsetWidth);
-        const margins = parseFloat(style.marginTop) + parseFloat(style.marginBottom);
-        app.style.transform = scale < 1 ? `scale(${scale})` : '';
-        document.body.style.height = scale < 1 ? `${(app.offsetHeight + margins) * scale}px` : '';
+        const client = document.getElementById('client');
+        const width = document.documentElement.clientWidth;
+        const needs = page.pixels(page.layout.client.width) + 2 + 2 * DESK_MARGIN;
+        const touch = fingers.matches || width < needs;
+        document.documentElement.classList.toggle('touch', touch);
+        const parts = page.controls.parts;
+        if (!touch) {
+            for (const {frame, stage} of parts) {
+                frame.style.width = frame.style.height = stage.style.transform = '';
+            }
+            return;
+        }
+        const style = getComputedStyle(client);
+        const room = client.clientWidth - parseFloat(style.paddingLeft)
+            - parseFloat(style.paddingRight);
+        const widths = parts.map(({region}) => page.pixels(region.width));
+        const beside = (room - PART_GAP) / (widths[0] + widths[1]);
+        const scale = Math.min(LARGEST, beside >= SIDE_BY_SIDE ? beside
+            : room / Math.max(...widths));
+        for (const {frame, stage, region} of parts) {
+            frame.style.width = `${page.pixels(region.width) * scale}px`;
+            frame.style.height = `${page.pixels(region.height) * scale}px`;
+            stage.style.transform = `scale(${scale}) `
+                + `translate(${-page.pixels(region.left)}px, ${-page.pixels(region.top)}px)`;
+        }
     }
+
+    fingers.addEventListener('change', () => page.controls && fitToScreen());
 
     Object.assign(page, {build, redraw, fitToScreen});
 })();
