@@ -10,6 +10,7 @@ import unittest
 from quindle_tools import page as page_driver
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+from quindle_tools.tour import TO_TIPPED
 
 SITE = None
 CHECKS = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_checks.js")).read()
@@ -570,6 +571,106 @@ class ScreenWidths(unittest.TestCase):
     def test_a_wide_screen_sees_the_window_at_its_size(self):
         app = self.measure(800, 600, mobile=False)["app"]
         self.assertEqual((app["left"], app["width"], app["height"]), (16, 515, 336))
+
+
+class Accessibility(unittest.TestCase):
+    """axe-core's WCAG 2.2 AA rules find nothing in any state of the game, on phones held
+    either way and at the desktop size. At the desktop size the window's own controls stand at
+    the places the game was laid out at, some smaller than a finger: there, and only there, the
+    target size rule leaves the window's client area out; a finger gets the touch layout."""
+
+    AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                       "checkers", "node_modules", "axe-core", "axe.min.js")
+    RULES = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
+
+    def check(self, state):
+        self.driver.execute_script(self.axe)
+        found = self.driver.execute_async_script("""
+            const [tags, desk, done] = arguments;
+            const shown = v => `${v.id}: ${v.nodes.map(n => n.target.join(' ')).join(', ')}`;
+            axe.run(document, {
+                runOnly: {type: 'tag', values: tags},
+                rules: desk ? {'target-size': {enabled: false}} : {}})
+                .then(all => !desk ? [all] : axe.run({exclude: [['#client']]},
+                    {runOnly: {type: 'rule', values: ['target-size']}}).then(t => [all, t]))
+                .then(results => done(results.flatMap(r => r.violations).map(shown)));
+            """, self.RULES, self.desk)
+        self.assertEqual(found, [], state)
+
+    def click(self, element_id):
+        self.driver.execute_script("document.getElementById(arguments[0]).click()", element_id)
+
+    def settle(self):
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "return document.querySelector('dialog[open]') || "
+            "!window.quindlePage.module.testState().tiltRunning"), what="the pans to settle")
+
+    def close_dialog(self):
+        self.driver.execute_script("document.querySelector('dialog[open]').close()")
+
+    def weigh(self, left, right):
+        for side, coins in (("cmdLeft", left), ("cmdRight", right)):
+            self.click(side)
+            for coin in coins:
+                self.click(f"picCoin({coin})")
+        self.click("cmdWeigh")
+        self.settle()
+
+    def every_state(self, width, height, mobile):
+        site = page_driver.Site(SITE)
+        self.driver = page_driver.browser(width=width, height=height, mobile=mobile)
+        self.desk = not mobile
+        self.driver.set_script_timeout(60)
+        with open(self.AXE) as script:
+            self.axe = script.read()
+        try:
+            page_driver.open_game(self.driver, site.url)
+            self.check("the start")
+            self.click("mnuGame")
+            self.check("the Game menu open")
+            self.click("mnuGame")
+            for item in ("mnuWhatIs", "mnuHow", "mnuAbout", "mnuWeighings"):
+                self.click("frmHelp")
+                self.click(item)
+                self.check(item)
+                self.close_dialog()
+            for _, element_id in TO_TIPPED:
+                self.click(element_id)
+            self.settle()
+            self.check("a tipped weighing")
+            self.click("cmdResetScale")
+            self.click("cmdLeft")
+            self.click("picCoin(11)")
+            self.click("cmdWeigh")
+            self.check("a message")
+            self.close_dialog()
+            self.click("cmdReset")
+            self.weigh([9], [10])
+            self.click("cmdResetScale")
+            self.weigh([11], [12])
+            self.click("picCoin(1)")
+            self.check("the verdict")
+            self.close_dialog()
+            page_driver.wait_until(lambda: self.driver.execute_script(
+                "return document.getElementById('playagain').open"), what="Play Again")
+            self.check("Play Again")
+            self.click("no")
+            self.check("the ended game")
+        finally:
+            self.driver.quit()
+            site.stop()
+
+    def test_a_phone_upright(self):
+        self.every_state(390, 844, mobile=True)
+
+    def test_a_small_phone(self):
+        self.every_state(360, 640, mobile=True)
+
+    def test_a_phone_on_its_side(self):
+        self.every_state(844, 390, mobile=True)
+
+    def test_the_desktop_size(self):
+        self.every_state(800, 600, mobile=False)
 
 
 class Browsers(unittest.TestCase):
