@@ -26,11 +26,15 @@ VERDICTS = {
 }
 
 
-class Page(unittest.TestCase):
+class Driving(unittest.TestCase):
+    """One browser for a class's tests, the game opened afresh for each, and the ways a player
+    reads and plays it. A class sets the browser's screen."""
+    SCREEN = {}
+
     @classmethod
     def setUpClass(cls):
         cls.site = page_driver.Site(SITE)
-        cls.driver = page_driver.browser()
+        cls.driver = page_driver.browser(**cls.SCREEN)
 
     @classmethod
     def tearDownClass(cls):
@@ -88,7 +92,7 @@ class Page(unittest.TestCase):
         return self.driver.find_element("id", f"picResults({p})").get_attribute(
             "aria-description").split("\n")
 
-    def weigh_by_mouse(self, left, right):
+    def weigh_by_pointer(self, left, right):
         odd, heavy = self.odd_coin()
         self.click("cmdReset")
         self.click("cmdLeft")
@@ -118,13 +122,76 @@ class Page(unittest.TestCase):
         return seen
 
     def three_weighings(self):
-        self.weigh_by_mouse([1, 2, 3, 4], [5, 6, 7, 8])
-        self.weigh_by_mouse([9, 10], [1, 2])
-        self.weigh_by_mouse([11], [3])
+        self.weigh_by_pointer([1, 2, 3, 4], [5, 6, 7, 8])
+        self.weigh_by_pointer([9, 10], [1, 2])
+        self.weigh_by_pointer([11], [3])
         self.assertTrue(self.shown("cmdGuess"))
         self.assertEqual(self.text("lblDirections"), "Click on the coin you think is the odd one")
 
-    # ----- the tests -----
+    def play_by_keyboard(self):
+        keys = ActionChains(self.driver)
+
+        def press(*combination):
+            for key in combination[:-1]:
+                keys.key_down(key)
+            keys.send_keys(combination[-1])
+            for key in reversed(combination[:-1]):
+                keys.key_up(key)
+            keys.perform()
+            keys.reset_actions()
+
+        def focused():
+            return self.js("return document.activeElement.id")
+
+        def tab_to(element_id):
+            for _ in range(60):
+                if focused() == element_id:
+                    return
+                press(Keys.TAB)
+            self.fail(f"Tab never reached {element_id}")
+
+        def lay(left, right):
+            for side, coins in (("cmdLeft", left), ("cmdRight", right)):
+                tab_to(side)
+                press(Keys.SPACE)
+                tab_to("picCoin(1)")
+                at = 1
+                for coin in coins:
+                    while at != coin:
+                        press(Keys.ARROW_RIGHT)
+                        at = at % 12 + 1
+                    self.assertEqual(focused(), f"picCoin({coin})")
+                    press(Keys.ENTER)
+
+        self.js("document.activeElement.blur()")
+        for left, right in ([1, 2, 3, 4], [5, 6, 7, 8]), ([9], [10]), ([11], [12]):
+            press(Keys.ALT, "a")
+            lay(left, right)
+            press(Keys.ALT, "w")
+            self.settle()
+            if self.shown("cmdResetScale"):
+                press(Keys.ALT, "s")
+        self.assertTrue(self.shown("cmdGuess"))
+        odd, _ = self.odd_coin()
+        tab_to("picCoin(1)")
+        for _ in range(odd - 1):
+            press(Keys.ARROW_RIGHT)
+        press(Keys.SPACE)
+        self.assertEqual(self.dialog_title(self.open_dialog()), f"Coin {odd}")
+        self.assertEqual(focused(), "message-ok")
+        press(Keys.ENTER)
+        self.assertEqual(self.dialog_title(self.open_dialog()), "Play Again?")
+        self.assertEqual(focused(), "yes")
+        press(Keys.ENTER)
+        self.settle()
+        self.assertEqual(self.state()["weighings"], 0)
+        self.assertEqual(self.mismatch(), "")
+
+
+
+class Page(Driving):
+    """The page at a desktop browser's size, played by mouse and by keyboard."""
+
 
     def test_whole_games_by_mouse(self):
         self.three_weighings()
@@ -155,11 +222,14 @@ class Page(unittest.TestCase):
         self.assertTrue(self.shown("cmdWeigh"))
         self.assertEqual(self.state()["weighings"], 0)
 
+    def test_a_whole_game_by_keyboard(self):
+        self.play_by_keyboard()
+
     def test_every_coin_of_the_widest_records_stays_inside_its_panel(self):
         # Whatever the odd coin, the right list stands at column 20: above, below or beside the
         # left one; the second weighing's left list pushes the right one onto a line of its own.
-        self.weigh_by_mouse([1, 2, 3, 4, 5], [8, 9, 10, 11, 12])
-        self.weigh_by_mouse([1, 2, 10, 11, 12], [5, 6, 7, 8, 9])
+        self.weigh_by_pointer([1, 2, 3, 4, 5], [8, 9, 10, 11, 12])
+        self.weigh_by_pointer([1, 2, 10, 11, 12], [5, 6, 7, 8, 9])
         self.assertEqual(self.js("""
             const faults = [];
             for (const p of [0, 1]) {
@@ -221,7 +291,7 @@ class Page(unittest.TestCase):
             self.assertFalse(self.js("return !!document.querySelector('dialog[open]')"))
 
     def test_what_the_weighings_show_reads_the_board_and_changes_nothing(self):
-        self.weigh_by_mouse([1, 2, 3, 4], [5, 6, 7, 8])
+        self.weigh_by_pointer([1, 2, 3, 4], [5, 6, 7, 8])
         module = "window.quindlePage.module"
         before = self.js(f"return [{module}.testState(), {module}.view()]")
         expected = [line for line in self.js(f"return JSON.parse({module}.weighings())") if line]
@@ -247,65 +317,6 @@ class Page(unittest.TestCase):
         ActionChains(self.driver).send_keys("s").perform()
         read_and_close(Keys.ESCAPE)
         self.assertEqual(self.js(f"return [{module}.testState(), {module}.view()]"), before)
-
-    def test_a_whole_game_by_keyboard(self):
-        keys = ActionChains(self.driver)
-
-        def press(*combination):
-            for key in combination[:-1]:
-                keys.key_down(key)
-            keys.send_keys(combination[-1])
-            for key in reversed(combination[:-1]):
-                keys.key_up(key)
-            keys.perform()
-            keys.reset_actions()
-
-        def focused():
-            return self.js("return document.activeElement.id")
-
-        def tab_to(element_id):
-            for _ in range(60):
-                if focused() == element_id:
-                    return
-                press(Keys.TAB)
-            self.fail(f"Tab never reached {element_id}")
-
-        def lay(left, right):
-            for side, coins in (("cmdLeft", left), ("cmdRight", right)):
-                tab_to(side)
-                press(Keys.SPACE)
-                tab_to("picCoin(1)")
-                at = 1
-                for coin in coins:
-                    while at != coin:
-                        press(Keys.ARROW_RIGHT)
-                        at = at % 12 + 1
-                    self.assertEqual(focused(), f"picCoin({coin})")
-                    press(Keys.ENTER)
-
-        self.driver.find_element("tag name", "body").click()
-        for left, right in ([1, 2, 3, 4], [5, 6, 7, 8]), ([9], [10]), ([11], [12]):
-            press(Keys.ALT, "a")
-            lay(left, right)
-            press(Keys.ALT, "w")
-            self.settle()
-            if self.shown("cmdResetScale"):
-                press(Keys.ALT, "s")
-        self.assertTrue(self.shown("cmdGuess"))
-        odd, _ = self.odd_coin()
-        tab_to("picCoin(1)")
-        for _ in range(odd - 1):
-            press(Keys.ARROW_RIGHT)
-        press(Keys.SPACE)
-        self.assertEqual(self.dialog_title(self.open_dialog()), f"Coin {odd}")
-        self.assertEqual(focused(), "message-ok")
-        press(Keys.ENTER)
-        self.assertEqual(self.dialog_title(self.open_dialog()), "Play Again?")
-        self.assertEqual(focused(), "yes")
-        press(Keys.ENTER)
-        self.settle()
-        self.assertEqual(self.state()["weighings"], 0)
-        self.assertEqual(self.mismatch(), "")
 
     def test_the_menu_bar_is_one_tab_stop_walked_with_arrows(self):
         keys = ActionChains(self.driver)
@@ -352,7 +363,7 @@ class Page(unittest.TestCase):
         self.assertEqual(self.js("return document.activeElement.id"), "mnuWhatIs")
 
     def test_each_weighing_is_told_to_a_screen_reader(self):
-        self.weigh_by_mouse([1, 2, 3, 4], [5, 6, 7, 8])
+        self.weigh_by_pointer([1, 2, 3, 4], [5, 6, 7, 8])
         told = self.text("announce") or self.js(
             "return document.getElementById('announce').textContent")
         self.assertTrue(told.startswith("First Weighing: "), told)
@@ -381,15 +392,15 @@ class Page(unittest.TestCase):
         return self.js("const m = window.quindlePage.module; return [m.testState(), m.view()]")
 
     def test_a_reload_after_two_weighings_deals_back_the_same_game(self):
-        self.weigh_by_mouse([1, 2, 3, 4], [5, 6, 7, 8])
-        self.weigh_by_mouse([9, 10], [1, 2])
+        self.weigh_by_pointer([1, 2, 3, 4], [5, 6, 7, 8])
+        self.weigh_by_pointer([9, 10], [1, 2])
         self.click("cmdLeft")
         self.click("picCoin(12)")
         before = self.game_and_view()
         self.reload()
         self.assertEqual(self.game_and_view(), before)
         self.assertEqual(self.mismatch(), "")
-        self.weigh_by_mouse([11], [3])
+        self.weigh_by_pointer([11], [3])
         self.assertTrue(self.shown("cmdGuess"))
 
     def test_a_tilt_cut_off_by_a_reload_runs_on_and_is_recorded(self):
@@ -415,7 +426,7 @@ class Page(unittest.TestCase):
         self.assertEqual(self.mismatch(), "")
 
     def test_a_reload_with_a_dialog_open_comes_back_to_the_game_before_it(self):
-        self.weigh_by_mouse([1, 2, 3, 4], [5, 6, 7, 8])
+        self.weigh_by_pointer([1, 2, 3, 4], [5, 6, 7, 8])
         self.click("cmdLeft")
         self.click("picCoin(9)")
         before = self.game_and_view()
@@ -427,7 +438,7 @@ class Page(unittest.TestCase):
         self.assertEqual(self.mismatch(), "")
 
     def test_a_kept_game_that_is_not_sound_gives_a_fresh_game(self):
-        self.weigh_by_mouse([1, 2, 3, 4], [5, 6, 7, 8])
+        self.weigh_by_pointer([1, 2, 3, 4], [5, 6, 7, 8])
         good = self.js("return localStorage.getItem('quindle-game')").split(" ")
 
         def changed(at, word):
@@ -458,7 +469,7 @@ class Page(unittest.TestCase):
                 self.assertEqual(sum(weight != 1 for weight in self.state()["weights"]), 1)
 
     def test_quitting_forgets_the_game(self):
-        self.weigh_by_mouse([1, 2, 3, 4], [5, 6, 7, 8])
+        self.weigh_by_pointer([1, 2, 3, 4], [5, 6, 7, 8])
         self.click("mnuGame")
         self.click("mnuQuit")
         self.assertIsNone(self.js("return localStorage.getItem('quindle-game')"))
@@ -481,6 +492,43 @@ class Page(unittest.TestCase):
         self.assertEqual(total["events"], 4500)
         self.assertGreater(total["dialogs"], 10)
         self.assertEqual(total["weighings"], 3)
+
+
+class Touch(Driving):
+    """A whole game on a phone, by taps of a finger: touch events, never a mouse's."""
+    SCREEN = {"width": 390, "height": 844, "scale": 3, "mobile": True}
+
+    def click(self, element_id):
+        """Taps the element's middle, scrolled into view first as a player would."""
+        x, y = self.js("const element = document.getElementById(arguments[0]);"
+                       "element.scrollIntoView({block: 'center'});"
+                       "const r = element.getBoundingClientRect();"
+                       "return [r.left + r.width / 2, r.top + r.height / 2];", element_id)
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": kind, "touchPoints": points})
+
+    def test_a_whole_game_by_touch(self):
+        self.js("window.pointers = new Set();"
+                "addEventListener('pointerdown', e => pointers.add(e.pointerType), true);")
+        self.three_weighings()
+        odd, _ = self.odd_coin()
+        self.assertEqual(self.guess(odd), (f"Coin {odd}", "Congratulations, you found the odd coin!"))
+        self.open_dialog()
+        self.click("yes")
+        self.settle()
+        self.assertEqual(self.state()["weighings"], 0)
+        self.assertEqual(self.js("return [...pointers]"), ["touch"])
+        self.assertEqual(self.mismatch(), "")
+
+
+class Zoomed(Driving):
+    """A whole game by keyboard alone in a desktop browser at 400 % zoom: a 1280 x 720 window
+    is then 320 x 180 CSS pixels at four device pixels to each."""
+    SCREEN = {"width": 320, "height": 180, "scale": 4}
+
+    def test_a_whole_game_by_keyboard(self):
+        self.play_by_keyboard()
 
 
 class Offline(unittest.TestCase):
