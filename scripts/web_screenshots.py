@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Quindle developers
 # SPDX-License-Identifier: MIT
 """Shoots the web edition as a player sees it: at device pixel ratio 1 and 2, on a phone's
-screen, in the system's dark look and in high contrast, at the start, after a tipped weighing,
+screen, zoomed, in the system's dark look and in high contrast, at the start, after a tipped weighing,
 with How To Play open and with What The Weighings Show open.
     web_screenshots.py SITE_FOLDER OUT_FOLDER"""
 import os
@@ -23,7 +23,10 @@ try:
             ("phone", 390, 844, 3, True, {}),
             ("phone-dark", 390, 844, 3, True, {"prefers-color-scheme": "dark"}),
             ("landscape", 844, 390, 3, True, {}),
-            ("narrow", 320, 640, 1, False, {})):
+            ("narrow", 320, 640, 1, False, {}),
+            # A 1280 x 720 browser window zoomed to 200 % and to 400 %.
+            ("zoom200", 640, 360, 2, False, {}),
+            ("zoom400", 320, 180, 4, False, {})):
         driver = page_driver.browser(width, height, scale, mobile)
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
             {"name": feature, "value": value} for feature, value in media.items()]})

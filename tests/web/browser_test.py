@@ -621,6 +621,41 @@ class ScreenWidths(unittest.TestCase):
         self.assertEqual((app["left"], app["width"], app["height"]), (16, 515, 336))
 
 
+class TypeSettings(unittest.TestCase):
+    """A player's larger default font size, or a minimum font size above the window's 11
+    pixels, enlarges the whole window, its type and its controls alike: nothing shrinks and no
+    text outgrows its control."""
+
+    def window_with(self, type_sizes):
+        site = page_driver.Site(SITE)
+        driver = page_driver.browser(width=1000, height=700, type_sizes=type_sizes)
+        try:
+            page_driver.open_game(driver, site.url)
+            return driver.execute_script("""
+                const seen = [...document.querySelectorAll('#app button, #app .label')]
+                    .filter(e => e.getClientRects().length);
+                const wide = seen.filter(e => e.scrollWidth > e.clientWidth);
+                const tall = seen.filter(e => e.classList.contains('push')
+                    && e.scrollHeight > e.clientHeight);
+                return {width: document.getElementById('app').getBoundingClientRect().width,
+                        type: parseFloat(getComputedStyle(document.getElementById('cmdReset'))
+                            .fontSize),
+                        over: [...wide, ...tall].map(e => e.id)};""")
+        finally:
+            driver.quit()
+            site.stop()
+
+    def test_larger_type_enlarges_the_window_whole(self):
+        plain = self.window_with(None)
+        self.assertEqual((plain["width"], plain["type"], plain["over"]), (515, 11, []))
+        for sizes, scale in (((16, 16), 16 / 11), ((24, 0), 24 / 16)):
+            with self.subTest(sizes=sizes):
+                seen = self.window_with(sizes)
+                self.assertEqual(seen["over"], [])
+                self.assertAlmostEqual(seen["type"], 11 * scale, places=2)
+                self.assertAlmostEqual(seen["width"], 2 + 513 * scale, delta=1)
+
+
 class Accessibility(unittest.TestCase):
     """axe-core's WCAG 2.2 AA rules find nothing in any state of the game, on phones held
     either way and at the desktop size. At the desktop size the window's own controls stand at

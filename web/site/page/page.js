@@ -19,10 +19,27 @@ const page = {
 (() => {
     'use strict';
 
-    // 1440 twips to the inch at 96 CSS pixels to the inch: the one conversion of the page.
+    // 1440 twips to the inch at 96 CSS pixels to the inch: the one conversion of the page,
+    // times what the browser's type settings ask (typeScale).
     const TWIPS_PER_PIXEL = 15;
-    const pixels = twips => twips / TWIPS_PER_PIXEL;
+    let type = 1;
+    const pixels = twips => twips / TWIPS_PER_PIXEL * type;
     const px = twips => `${pixels(twips)}px`;
+
+    // The window was laid out for 11-pixel type under a 16-pixel default. A larger default
+    // font size, or a minimum font size above 11 pixels, enlarges the whole window alike, so
+    // that its type grows and still fits every control. Read once, before the window is built.
+    function typeScale() {
+        const probe = document.createElement('span');
+        document.body.append(probe);
+        probe.style.fontSize = 'medium';
+        const browserDefault = parseFloat(getComputedStyle(probe).fontSize);
+        probe.style.fontSize = '11px';
+        const smallest = parseFloat(getComputedStyle(probe).fontSize);
+        probe.remove();
+        type = Math.max(1, browserDefault / 16, smallest / 11);
+        document.documentElement.style.setProperty('--type', type);
+    }
 
     function place(element, rect) {
         element.style.left = px(rect.left);
@@ -99,5 +116,5 @@ const page = {
         }
     }
 
-    Object.assign(page, {pixels, px, place, setCaption, letterOf, make, handle});
+    Object.assign(page, {typeScale, pixels, px, place, setCaption, letterOf, make, handle});
 })();

@@ -28,6 +28,7 @@
         page.game = module;
         page.game.host = page.host;
         page.layout = JSON.parse(page.game.layout());
+        page.typeScale();
         page.controls = page.build(page.layout);
         page.menus = page.buildMenus(page.layout.menus);
         page.buildDialogs(page.layout.captions, page.layout.keys.playAgain);
