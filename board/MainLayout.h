@@ -81,9 +81,15 @@ constexpr int UnframedMargin = 120;
 // colour buttons with the records. Each keeps room round its controls for the focus ring.
 constexpr Rect ScaleRegion{555, 435, 3465, 4185};
 constexpr Rect RecordsRegion{4875, 75, 2745, 4545};
-// There the small colour buttons are made taller, into the free space above them, so that a
-// finger can tell them apart.
-constexpr int TouchGroupButtonTop = 1470;
-constexpr int TouchGroupButtonHeight = 300;
+// Wherever the page draws the window larger than laid out (under a finger, on a narrow screen,
+// on a large one) the small colour buttons grow taller, into the free space above them, and
+// stand edge to edge, so that each is a target of its own.
+constexpr int LargeGroupButtonTop = 1470;
+constexpr int LargeGroupButtonHeight = 300;
+
+constexpr Rect LargeGroupButtonRect(CoinSide side, std::size_t n) {
+    return {GroupLeft(side) + static_cast<int>(n) * GroupButtonStep, LargeGroupButtonTop,
+            GroupButtonStep, LargeGroupButtonHeight};
+}
 
 }  // namespace quindle::layout

@@ -266,14 +266,15 @@ void Coins(JsonText& json) {
 }
 
 // The small colour buttons, a row of four for each side.
-void GroupButtons(JsonText& json) {
+// The small colour buttons, as laid out or as drawn larger (rectOf).
+template <typename RectOf>
+void GroupButtons(JsonText& json, RectOf rectOf) {
     json.Array([&] {
         for (CoinSide side : layout::GroupSides) {
             json.Array([&] {
                 for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
                     const Colour paint = layout::Paints[n];
-                    NamedRect(json, layout::GroupButtonRect(side, n),
-                              names::GroupColourButton(side, paint),
+                    NamedRect(json, rectOf(side, n), names::GroupColourButton(side, paint),
                               spoken::GroupColourButtonName(side, paint));
                 }
             });
@@ -332,9 +333,9 @@ std::string LayoutJson() {
             Rect(json, *rect);
         }
         json.Key("groupButtons");
-        GroupButtons(json);
-        json.Field("touchGroupButtonTop", layout::TouchGroupButtonTop);
-        json.Field("touchGroupButtonHeight", layout::TouchGroupButtonHeight);
+        GroupButtons(json, layout::GroupButtonRect);
+        json.Key("largeGroupButtons");
+        GroupButtons(json, layout::LargeGroupButtonRect);
         json.Key("colourButtons");
         ColourButtons(json);
         json.Key("weighingLabels");

@@ -4,6 +4,7 @@
 through Debian's chromedriver, so that no browser is ever downloaded. The browser tests, the web
 screenshots and the web benchmarks share it."""
 import functools
+import gzip
 import http.server
 import multiprocessing
 import os
@@ -30,15 +31,34 @@ def available():
 
 
 class _Handler(http.server.SimpleHTTPRequestHandler):
-    """The site as a static server gives it."""
+    """The site as a static server gives it: text compressed for a browser that accepts it."""
 
     # Keeps connections open between requests and sends each response at once, as any real
     # web server does; Python's default waits on the network's delayed acknowledgements.
     protocol_version = "HTTP/1.1"
     disable_nagle_algorithm = True
+    COMPRESSED = (".html", ".js", ".css", ".svg", ".webmanifest", ".txt")
 
     def log_message(self, *args):
         pass
+
+    def do_GET(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
+        if not accepts or not path.endswith(self.COMPRESSED) or not os.path.isfile(path):
+            super().do_GET()
+            return
+        with open(path, "rb") as kept:
+            body = gzip.compress(kept.read(), 6, mtime=0)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
 
 
 def _serve(folder, ports):

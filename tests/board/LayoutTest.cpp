@@ -135,13 +135,21 @@ TEST(ControlPlaces, TheNarrowScreensTwoPartsHoldEveryControl) {
     }
 }
 
-// There the small colour buttons grow into the space between the tray's last row and the side
-// buttons, and must touch neither.
-TEST(ControlPlaces, TheTallerColourButtonsOfANarrowScreenTouchNothing) {
-    EXPECT_EQ(layout::TouchGroupButtonTop, 1470);
-    EXPECT_GT(layout::TouchGroupButtonTop, 1200 + 250);
-    EXPECT_LT(layout::TouchGroupButtonTop + layout::TouchGroupButtonHeight, 1800);
-    EXPECT_GE(layout::TouchGroupButtonHeight, layout::GroupButtonStep);
+// Drawn larger, the small colour buttons grow into the space between the tray's last row and
+// the side buttons, touching neither, and stand edge to edge above their side's button.
+TEST(ControlPlaces, TheLargerColourButtonsTouchNothingButEachOther) {
+    const layout::Rect expected[] = {{600, 1470, 240, 300},
+                                     {840, 1470, 240, 300},
+                                     {1800, 1470, 240, 300},
+                                     {3720, 1470, 240, 300}};
+    const std::pair<CoinSide, std::size_t> buttons[] = {
+        {CoinSide::Left, 0}, {CoinSide::Left, 1}, {CoinSide::Off, 0}, {CoinSide::Right, 3}};
+    for (std::size_t k = 0; k < std::size(buttons); ++k) {
+        ExpectRect(layout::LargeGroupButtonRect(buttons[k].first, buttons[k].second), expected[k],
+                   "larger colour button");
+    }
+    EXPECT_GT(layout::LargeGroupButtonTop, 1200 + 250);
+    EXPECT_LT(layout::LargeGroupButtonTop + layout::LargeGroupButtonHeight, 1800);
 }
 
 using PanLayoutTest = BoardFixture;

@@ -628,7 +628,7 @@ class TypeSettings(unittest.TestCase):
 
     def window_with(self, type_sizes):
         site = page_driver.Site(SITE)
-        driver = page_driver.browser(width=1000, height=700, type_sizes=type_sizes)
+        driver = page_driver.browser(width=800, height=700, type_sizes=type_sizes)
         try:
             page_driver.open_game(driver, site.url)
             return driver.execute_script("""
@@ -648,7 +648,7 @@ class TypeSettings(unittest.TestCase):
     def test_larger_type_enlarges_the_window_whole(self):
         plain = self.window_with(None)
         self.assertEqual((plain["width"], plain["type"], plain["over"]), (515, 11, []))
-        for sizes, scale in (((16, 16), 16 / 11), ((24, 0), 24 / 16)):
+        for sizes, scale in (((16, 16), 16 / 11), ((22, 0), 22 / 16)):
             with self.subTest(sizes=sizes):
                 seen = self.window_with(sizes)
                 self.assertEqual(seen["over"], [])
@@ -658,9 +658,10 @@ class TypeSettings(unittest.TestCase):
 
 class Accessibility(unittest.TestCase):
     """axe-core's WCAG 2.2 AA rules find nothing in any state of the game, on phones held
-    either way and at the desktop size. At the desktop size the window's own controls stand at
-    the places the game was laid out at, some smaller than a finger: there, and only there, the
-    target size rule leaves the window's client area out; a finger gets the touch layout."""
+    either way and in desktop browsers. Where the window is shown at exactly its own size, its
+    small colour buttons and stacked coins are smaller than the rule's 24 pixels: there, and only
+    there, the target size rule leaves the window's client area out. A larger screen draws the
+    window larger, and a finger gets the touch layout; both are checked whole."""
 
     AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                        "checkers", "node_modules", "axe-core", "axe.min.js")
@@ -699,10 +700,10 @@ class Accessibility(unittest.TestCase):
         self.click("cmdWeigh")
         self.settle()
 
-    def every_state(self, width, height, mobile):
+    def every_state(self, width, height, mobile, own_size=False):
         site = page_driver.Site(SITE)
         self.driver = page_driver.browser(width=width, height=height, mobile=mobile)
-        self.desk = not mobile
+        self.desk = own_size
         self.driver.set_script_timeout(60)
         with open(self.AXE) as script:
             self.axe = script.read()
@@ -752,8 +753,11 @@ class Accessibility(unittest.TestCase):
     def test_a_phone_on_its_side(self):
         self.every_state(844, 390, mobile=True)
 
-    def test_the_desktop_size(self):
-        self.every_state(800, 600, mobile=False)
+    def test_a_desktop_browser(self):
+        self.every_state(1024, 768, mobile=False)
+
+    def test_the_windows_own_size(self):
+        self.every_state(800, 600, mobile=False, own_size=True)
 
 
 class Browsers(unittest.TestCase):

@@ -20,10 +20,14 @@ const page = {
     'use strict';
 
     // 1440 twips to the inch at 96 CSS pixels to the inch: the one conversion of the page,
-    // times what the browser's type settings ask (typeScale).
+    // times what the browser's type settings ask (typeScale) and, on a narrow screen, the scale
+    // the window is drawn at there (rescale).
     const TWIPS_PER_PIXEL = 15;
     let type = 1;
-    const pixels = twips => twips / TWIPS_PER_PIXEL * type;
+    let scale = 1;
+    const unscaled = twips => twips / TWIPS_PER_PIXEL * type;
+    const pixels = twips => unscaled(twips) * scale;
+    const windowScale = () => scale;
     const px = twips => `${pixels(twips)}px`;
 
     // The window was laid out for 11-pixel type under a 16-pixel default. A larger default
@@ -39,15 +43,31 @@ const page = {
         probe.remove();
         type = Math.max(1, browserDefault / 16, smallest / 11);
         document.documentElement.style.setProperty('--type', type);
+        document.documentElement.style.setProperty('--window', type);
     }
 
+    // Every element placed from the layout, so that a new scale places them all again.
+    const placed = new Map();
+
     function place(element, rect) {
+        placed.set(element, rect);
         element.style.left = px(rect.left);
         element.style.top = px(rect.top);
         element.style.width = px(rect.width);
         element.style.height = px(rect.height);
         return element;
     }
+
+    // Draws the window at another scale: every place and the window's own type. A scale, not a
+    // transform, so that text is laid out at the size it is read at.
+    function rescale(newScale) {
+        scale = newScale;
+        document.documentElement.style.setProperty('--window', type * scale);
+        for (const [element, rect] of placed) {
+            place(element, rect);
+        }
+    }
+
 
     // A caption with "&" before its mnemonic letter, drawn with that letter underlined.
     function setCaption(element, caption) {
@@ -116,5 +136,8 @@ const page = {
         }
     }
 
-    Object.assign(page, {typeScale, pixels, px, place, setCaption, letterOf, make, handle});
+    Object.assign(page, {
+        typeScale, unscaled, pixels, windowScale, px, place, rescale, setCaption, letterOf, make,
+        handle,
+    });
 })();

@@ -29,7 +29,9 @@
         page.game.host = page.host;
         page.layout = JSON.parse(page.game.layout());
         page.typeScale();
+        page.prepareScale();
         page.controls = page.build(page.layout);
+        page.placeParts();
         page.menus = page.buildMenus(page.layout.menus);
         page.buildDialogs(page.layout.captions, page.layout.keys.playAgain);
         window.addEventListener('resize', page.fitToScreen);

@@ -49,7 +49,7 @@
 
     function buildButtons(layout) {
         const groups = SIDES.map((side, g) => layout.paints.map((paint, n) => {
-            const button = colourButton(layout.groupButtons[g][n], paint, 'colour group');
+            const button = colourButton(groupRect(g, n), paint, 'colour group');
             button.addEventListener('click', () => page.handle('quindle_group_colour',
                 page.game.CoinSide[side].value, page.game.Colour[paint.capital].value));
             return button;
@@ -100,9 +100,9 @@
         return {paints, panels};
     }
 
-    // The window's two parts, for a narrow screen: each a frame sized to the part as scaled, and
-    // inside it a stage the size of the whole client area, moved and scaled so that the part
-    // fills the frame. On a wide screen both stages simply cover the client area.
+    // The window's two parts, for a narrow screen: each a frame the size of the part, and inside
+    // it a stage the size of the whole client area, moved so that the part fills the frame. On
+    // a wide screen both stages simply cover the client area.
     function buildParts(client, layout) {
         return [layout.scaleRegion, layout.recordsRegion].map(region => {
             const frame = page.make('div', 'part', null, client);
@@ -131,8 +131,6 @@
         const root = document.documentElement.style;
         root.setProperty('--number', layout.coinNumber.css);
         root.setProperty('--number-shadow', layout.coinNumber.shadow);
-        root.setProperty('--touch-group-top', page.px(layout.touchGroupButtonTop));
-        root.setProperty('--touch-group-height', page.px(layout.touchGroupButtonHeight));
         const directions = page.make('div', 'label', layout.directions);
         directions.id = 'lblDirections';
         directions.setAttribute('aria-live', 'polite');
@@ -193,7 +191,7 @@
     }
 
     // Writes a style only when it changes, so that a tick costs the browser only what moved.
-    const written = new WeakMap();
+    let written = new WeakMap();
     function setStyle(element, property, value) {
         const styles = written.get(element) || {};
         if (styles[property] !== value) {
@@ -231,48 +229,97 @@
         view.panels.forEach((shown, p) => drawPanel(controls.panels[p], shown));
     }
 
-    // The page's margin round the window on a wide screen, and the gap between the two parts
-    // on a narrow one, in CSS pixels (style.css).
+    // The page's margin round the window on a wide screen, and on a narrow one the client
+    // area's padding and the gap between the two parts, in CSS pixels (style.css).
     const DESK_MARGIN = 16;
+    const TOUCH_PADDING = 4;
     const PART_GAP = 8;
+    // On a large screen the window is drawn at the largest of these that fits.
+    const DESK_SCALES = [2, 1.5, 1];
     // The parts stand side by side only if that leaves them at least this much larger than the
     // window's own size; past the largest scale they stop growing and are centred.
     const SIDE_BY_SIDE = 1.5;
     const LARGEST = 2;
     const fingers = matchMedia('(pointer: coarse)');
 
-    // Where the window fits and a mouse points, it stands as laid out. On a narrower screen, at
-    // high zoom or under a finger, it parts in two, scaled up to fill the width: side by side
-    // where there is room, one above the other where there is not.
-    function fitToScreen() {
-        const client = document.getElementById('client');
-        const width = document.documentElement.clientWidth;
-        const needs = page.pixels(page.layout.client.width) + 2 + 2 * DESK_MARGIN;
-        const touch = fingers.matches || width < needs;
-        document.documentElement.classList.toggle('touch', touch);
-        const parts = page.controls.parts;
-        if (!touch) {
-            for (const {frame, stage} of parts) {
-                frame.style.width = frame.style.height = stage.style.transform = '';
-            }
-            return;
-        }
-        const style = getComputedStyle(client);
-        const room = client.clientWidth - parseFloat(style.paddingLeft)
-            - parseFloat(style.paddingRight);
-        const widths = parts.map(({region}) => page.pixels(region.width));
+    // The scale the two parts of a narrow screen are drawn at, filling the width.
+    function partsScale(width) {
+        const room = width - 2 * TOUCH_PADDING;
+        const layout = page.layout;
+        const widths = [layout.scaleRegion, layout.recordsRegion]
+            .map(region => page.unscaled(region.width));
         const beside = (room - PART_GAP) / (widths[0] + widths[1]);
-        const scale = Math.min(LARGEST, beside >= SIDE_BY_SIDE ? beside
-            : room / Math.max(...widths));
-        for (const {frame, stage, region} of parts) {
-            frame.style.width = `${page.pixels(region.width) * scale}px`;
-            frame.style.height = `${page.pixels(region.height) * scale}px`;
-            stage.style.transform = `scale(${scale}) `
-                + `translate(${-page.pixels(region.left)}px, ${-page.pixels(region.top)}px)`;
+        return Math.min(LARGEST, beside >= SIDE_BY_SIDE ? beside : room / Math.max(...widths));
+    }
+
+    // Where the window fits and a mouse points, it stands as laid out, or twice or one and a
+    // half times as large where that fits too, so that a large screen gets targets a hand can
+    // hit. On a narrower screen, at high zoom or under a finger, it parts in two, drawn larger
+    // to fill the width: side by side where there is room, one above the other where there is
+    // not. Read from the viewport alone, so that it can be chosen before the window is built.
+    function chooseScale() {
+        const {clientWidth: width, clientHeight: height} = document.documentElement;
+        const client = page.layout.client;
+        const frame = 2 + 2 * DESK_MARGIN;
+        const menu = document.getElementById('menubar').offsetHeight;
+        const fits = scale => page.unscaled(client.width) * scale + frame <= width;
+        if (fingers.matches || !fits(1)) {
+            return {touch: true, scale: partsScale(width)};
         }
+        const scale = DESK_SCALES.find(s => s === 1
+            || (fits(s) && menu + page.unscaled(client.height) * s + frame <= height));
+        return {touch: false, scale};
+    }
+
+    // Drawn larger than laid out, the small colour buttons are the larger ones.
+    let large = false;
+    const groupRect = (g, n) =>
+        (large ? page.layout.largeGroupButtons : page.layout.groupButtons)[g][n];
+
+    // Takes the mode and scale chosen; true if the window must be drawn again.
+    function takeScale({touch, scale}) {
+        const wasLarge = large;
+        large = touch || scale > 1;
+        document.documentElement.classList.toggle('touch', touch);
+        if (scale === page.windowScale() && large === wasLarge) {
+            return false;
+        }
+        page.rescale(scale);
+        return true;
+    }
+
+    // Before the window is built: it is then built at the scale it is shown at.
+    function prepareScale() {
+        takeScale(chooseScale());
+    }
+
+    // On a narrow screen each part's frame takes the part's size, and its stage moves so that
+    // the part fills it; on a wide one both stages cover the client area.
+    function placeParts() {
+        const touch = document.documentElement.classList.contains('touch');
+        for (const {frame, stage, region} of page.controls.parts) {
+            frame.style.width = touch ? page.px(region.width) : '';
+            frame.style.height = touch ? page.px(region.height) : '';
+            stage.style.transform = touch
+                ? `translate(-${page.px(region.left)}, -${page.px(region.top)})` : '';
+        }
+    }
+
+    // Draws everything again at a new scale: the layout's places, then the board's view.
+    function fitToScreen() {
+        if (takeScale(chooseScale())) {
+            page.controls.groups.forEach((group, g) => group.forEach((button, n) =>
+                page.place(button, groupRect(g, n))));
+            written = new WeakMap();
+            for (const panel of page.controls.panels) {
+                delete panel.dataset.printed;
+            }
+            redraw();
+        }
+        placeParts();
     }
 
     fingers.addEventListener('change', () => page.controls && fitToScreen());
 
-    Object.assign(page, {build, redraw, fitToScreen});
+    Object.assign(page, {prepareScale, build, placeParts, redraw, fitToScreen});
 })();
