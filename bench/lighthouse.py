@@ -33,7 +33,7 @@ def run(url, form, report):
 
 
 def main(site_folder, runs):
-    site = page_driver.Site(site_folder)
+    site = page_driver.Site(site_folder, compress=True)
     try:
         with tempfile.TemporaryDirectory() as scratch:
             print(f"{'':8} {'perf':>5} {'a11y':>5} {'best':>5} {'seo':>5}   short of full marks")

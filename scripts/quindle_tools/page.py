@@ -30,14 +30,27 @@ def available():
     return os.access(CHROMIUM, os.X_OK) and os.access(CHROMEDRIVER, os.X_OK)
 
 
+@functools.lru_cache(maxsize=64)
+def _compressed_at(path, modified):
+    with open(path, "rb") as kept:
+        return gzip.compress(kept.read(), 6, mtime=0)
+
+
+def _compressed(path):
+    """Compressed once, as a web server keeps a file it has compressed, until it changes."""
+    return _compressed_at(path, os.stat(path).st_mtime_ns)
+
+
 class _Handler(http.server.SimpleHTTPRequestHandler):
-    """The site as a static server gives it: text compressed for a browser that accepts it."""
+    """The site as a static server gives it; a compressing one (Site's compress) compresses text
+    for a browser that accepts it, as a host on the internet does."""
 
     # Keeps connections open between requests and sends each response at once, as any real
     # web server does; Python's default waits on the network's delayed acknowledgements.
     protocol_version = "HTTP/1.1"
     disable_nagle_algorithm = True
     COMPRESSED = (".html", ".js", ".css", ".svg", ".webmanifest", ".txt")
+    compress = False
 
     def log_message(self, *args):
         pass
@@ -46,12 +59,11 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
-        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
+        accepts = self.compress and "gzip" in self.headers.get("Accept-Encoding", "")
         if not accepts or not path.endswith(self.COMPRESSED) or not os.path.isfile(path):
             super().do_GET()
             return
-        with open(path, "rb") as kept:
-            body = gzip.compress(kept.read(), 6, mtime=0)
+        body = _compressed(path)
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
@@ -61,19 +73,23 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         self.wfile.write(body)
 
 
-def _serve(folder, ports):
-    handler = functools.partial(_Handler, directory=folder)
+def _serve(folder, compress, ports):
+    handler = type("Handler", (_Handler,), {"compress": compress})
+    handler = functools.partial(handler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     ports.put(server.server_address[1])
     server.serve_forever()
 
 
 class Site:
-    """The server runs in a process of its own, so that it never waits on the test's."""
+    """The server runs in a process of its own, so that it never waits on the test's. On this
+    machine's loopback compression only costs time, so only a measure of the network (as
+    Lighthouse's) asks for it."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, compress=False):
         ports = multiprocessing.Queue()
-        self.process = multiprocessing.Process(target=_serve, args=(folder, ports), daemon=True)
+        self.process = multiprocessing.Process(target=_serve, args=(folder, compress, ports),
+                                               daemon=True)
         self.process.start()
         self.url = f"http://127.0.0.1:{ports.get(timeout=10)}/"
 
