@@ -680,6 +680,10 @@ class Accessibility(unittest.TestCase):
                 .then(results => done(results.flatMap(r => r.violations).map(shown)));
             """, self.RULES, self.desk)
         self.assertEqual(found, [], state)
+        # HTML allows only phrasing content in a button.
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('button *')].filter(e => !['SPAN', 'U']"
+            ".includes(e.tagName)).map(e => e.tagName)"), [], state)
 
     def click(self, element_id):
         self.driver.execute_script("document.getElementById(arguments[0]).click()", element_id)
@@ -700,9 +704,11 @@ class Accessibility(unittest.TestCase):
         self.click("cmdWeigh")
         self.settle()
 
-    def every_state(self, width, height, mobile, own_size=False):
+    def every_state(self, width, height, mobile, own_size=False, media=None):
         site = page_driver.Site(SITE)
         self.driver = page_driver.browser(width=width, height=height, mobile=mobile)
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+            {"name": feature, "value": value} for feature, value in (media or {}).items()]})
         self.desk = own_size
         self.driver.set_script_timeout(60)
         with open(self.AXE) as script:
@@ -755,6 +761,9 @@ class Accessibility(unittest.TestCase):
 
     def test_a_desktop_browser(self):
         self.every_state(1024, 768, mobile=False)
+
+    def test_a_desktop_browser_in_the_dark(self):
+        self.every_state(1024, 768, mobile=False, media={"prefers-color-scheme": "dark"})
 
     def test_the_windows_own_size(self):
         self.every_state(800, 600, mobile=False, own_size=True)
