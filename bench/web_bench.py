@@ -35,7 +35,7 @@ def size(site):
             total += packed
             print(f"  {os.path.relpath(os.path.join(folder, name), site):40} "
                   f"{len(data):7d} B, gzip {packed:7d} B")
-    print(f"whole site, gzip-compressed: {total / 1024:.1f} KiB (budget 150 KB = 146.5 KiB)")
+    print(f"whole site, gzip-compressed: {total / 1024:.1f} KiB (budget 100 KB = 97.7 KiB)")
 
 
 def startup(site, runs):
