@@ -40,7 +40,7 @@
         try {
             kept = storage()?.getItem(KEY) ?? null;
         } catch {
-            kept = null;
+            // Nothing can be read: a fresh game.
         }
         if (kept !== null && page.game.restore(kept)) {
             page.redraw();

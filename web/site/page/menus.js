@@ -105,6 +105,7 @@
     function menuKey(event, menu) {
         const entries = menu.entries;
         const at = entries.indexOf(document.activeElement);
+        const letter = event.ctrlKey ? '' : page.letterOf(event);
         if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
             event.preventDefault();
             const step = event.key === 'ArrowDown' ? 1 : entries.length - 1;
@@ -117,8 +118,8 @@
             closeMenus();
         } else if (event.key === 'Tab') {
             closeMenus();
-        } else if (!event.ctrlKey && page.letterOf(event)) {
-            const item = entries.find(e => e.dataset.mnemonic === page.letterOf(event));
+        } else if (letter) {
+            const item = entries.find(e => e.dataset.mnemonic === letter);
             if (item) {
                 event.preventDefault();
                 item.click();

@@ -68,7 +68,6 @@ const page = {
         }
     }
 
-
     // A caption with "&" before its mnemonic letter, drawn with that letter underlined.
     function setCaption(element, caption) {
         if (element.dataset.caption === caption) {
