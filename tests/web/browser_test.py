@@ -620,6 +620,37 @@ class ScreenWidths(unittest.TestCase):
         app = self.measure(800, 600, mobile=False)["app"]
         self.assertEqual((app["left"], app["width"], app["height"]), (16, 515, 336))
 
+    def test_the_window_follows_a_browser_window_resized(self):
+        site = page_driver.Site(SITE)
+        driver = page_driver.browser(width=800, height=600)
+        try:
+            page_driver.open_game(driver, site.url)
+            # Twice as large, back to its own size, parted in two (as wide as the page), and
+            # back again: the frame always holds the client area, and nothing scrolls sideways.
+            for width, height, app_width in ((1100, 800, 1028), (800, 600, 515),
+                                             (400, 600, None), (800, 600, 515)):
+                with self.subTest(width=width, height=height):
+                    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                        "width": width, "height": height, "deviceScaleFactor": 1,
+                        "mobile": False})
+                    page_driver.wait_until(lambda: driver.execute_script(
+                        "return innerWidth === arguments[0]", width), what="the new size")
+                    seen = driver.execute_async_script(
+                        "requestAnimationFrame(() => requestAnimationFrame(() => "
+                        f"arguments[0]((() => {{ {self.MEASURE} }})())))")
+                    sizes = driver.execute_script(
+                        "return [document.getElementById('client').offsetWidth,"
+                        " document.documentElement.clientWidth]")
+                    self.assertLessEqual(seen["overflow"], 0)
+                    if app_width:
+                        self.assertEqual((seen["app"]["width"], sizes[0]),
+                                         (app_width, app_width - 2))
+                    else:
+                        self.assertEqual(seen["app"]["width"], sizes[1])
+        finally:
+            driver.quit()
+            site.stop()
+
 
 class TypeSettings(unittest.TestCase):
     """A player's larger default font size, or a minimum font size above the window's 11

@@ -20,8 +20,8 @@ const page = {
     'use strict';
 
     // 1440 twips to the inch at 96 CSS pixels to the inch: the one conversion of the page,
-    // times what the browser's type settings ask (typeScale) and, on a narrow screen, the scale
-    // the window is drawn at there (rescale).
+    // times what the browser's type settings ask (readTypeSettings) and the scale the window is
+    // drawn at (rescale).
     const TWIPS_PER_PIXEL = 15;
     let type = 1;
     let scale = 1;
@@ -32,8 +32,10 @@ const page = {
 
     // The window was laid out for 11-pixel type under a 16-pixel default. A larger default
     // font size, or a minimum font size above 11 pixels, enlarges the whole window alike, so
-    // that its type grows and still fits every control. Read once, before the window is built.
-    function typeScale() {
+    // that its type grows and still fits every control. Read once the page is laid out, when a
+    // probe costs only its own style; true if the type settings differ from what the window was
+    // placed for.
+    function readTypeSettings() {
         const probe = document.createElement('span');
         document.body.append(probe);
         probe.style.fontSize = 'medium';
@@ -41,9 +43,13 @@ const page = {
         probe.style.fontSize = '11px';
         const smallest = parseFloat(getComputedStyle(probe).fontSize);
         probe.remove();
-        type = Math.max(1, browserDefault / 16, smallest / 11);
+        const read = Math.max(1, browserDefault / 16, smallest / 11);
+        if (read === type) {
+            return false;
+        }
+        type = read;
         document.documentElement.style.setProperty('--type', type);
-        document.documentElement.style.setProperty('--window', type);
+        return true;
     }
 
     // Every element placed from the layout, so that a new scale places them all again.
@@ -136,7 +142,7 @@ const page = {
     }
 
     Object.assign(page, {
-        typeScale, unscaled, pixels, windowScale, px, place, rescale, setCaption, letterOf, make,
-        handle,
+        readTypeSettings, unscaled, pixels, windowScale, px, place, rescale, setCaption, letterOf,
+        make, handle,
     });
 })();

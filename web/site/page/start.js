@@ -28,7 +28,6 @@
         page.game = module;
         page.game.host = page.host;
         page.layout = JSON.parse(page.game.layout());
-        page.typeScale();
         page.prepareScale();
         page.controls = page.build(page.layout);
         page.placeParts();
@@ -37,11 +36,12 @@
         window.addEventListener('resize', page.fitToScreen);
         status.hidden = true;
         page.resumeGame();
-        // The first fit waits for the first frame's own layout rather than forcing one now.
-        new ResizeObserver(page.fitToScreen).observe(document.getElementById('app'));
         requestAnimationFrame(() => {
             // The first frame a player can play on, for whoever measures start-up.
             performance.mark('quindle-interactive');
+            // Its style and layout, needed now to check the window's scale and the player's type
+            // settings, are the frame's own: nothing is laid out twice.
+            page.fitToScreen();
             setTimeout(offerInstall);
         });
         // What the browser tests reach; the page itself never reads it.

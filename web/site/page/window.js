@@ -127,7 +127,6 @@
     function build(layout) {
         const client = document.getElementById('client');
         page.place(client, layout.client);
-        document.getElementById('app').style.width = page.px(layout.client.width);
         const root = document.documentElement.style;
         root.setProperty('--number', layout.coinNumber.css);
         root.setProperty('--number-shadow', layout.coinNumber.shadow);
@@ -229,9 +228,11 @@
         view.panels.forEach((shown, p) => drawPanel(controls.panels[p], shown));
     }
 
-    // The page's margin round the window on a wide screen, and on a narrow one the client
-    // area's padding and the gap between the two parts, in CSS pixels (style.css).
+    // The page's margin round the window on a wide screen, the menu bar's height at the
+    // browser's default type, and on a narrow screen the client area's padding and the gap
+    // between the two parts, in CSS pixels (style.css).
     const DESK_MARGIN = 16;
+    const MENU_HEIGHT = 21;
     const TOUCH_PADDING = 4;
     const PART_GAP = 8;
     // On a large screen the window is drawn at the largest of these that fits.
@@ -252,22 +253,35 @@
         return Math.min(LARGEST, beside >= SIDE_BY_SIDE ? beside : room / Math.max(...widths));
     }
 
+    // Whether the viewport, less any scrollbar, holds this many CSS pixels each way. Before the
+    // window is built nothing has been laid out yet, and reading the viewport's size would lay
+    // the page out once more than its first frame does; a media query needs no layout.
+    function roomFor(width, height) {
+        if (!page.controls) {
+            return matchMedia(`(min-width: ${width}px) and (min-height: ${height}px)`).matches;
+        }
+        const {clientWidth, clientHeight} = document.documentElement;
+        return width <= clientWidth && height <= clientHeight;
+    }
+
     // Where the window fits and a mouse points, it stands as laid out, or twice or one and a
     // half times as large where that fits too, so that a large screen gets targets a hand can
     // hit. On a narrower screen, at high zoom or under a finger, it parts in two, drawn larger
     // to fill the width: side by side where there is room, one above the other where there is
-    // not. Read from the viewport alone, so that it can be chosen before the window is built.
+    // not. Read from the viewport alone, so that it can be chosen before the window is built;
+    // only a narrow screen needs the width itself.
     function chooseScale() {
-        const {clientWidth: width, clientHeight: height} = document.documentElement;
         const client = page.layout.client;
         const frame = 2 + 2 * DESK_MARGIN;
-        const menu = document.getElementById('menubar').offsetHeight;
-        const fits = scale => page.unscaled(client.width) * scale + frame <= width;
+        const menu = page.controls
+            ? document.getElementById('menubar').offsetHeight : MENU_HEIGHT;
+        const fits = (scale, height = 0) =>
+            roomFor(page.unscaled(client.width) * scale + frame, height);
         if (fingers.matches || !fits(1)) {
-            return {touch: true, scale: partsScale(width)};
+            return {touch: true, scale: partsScale(document.documentElement.clientWidth)};
         }
         const scale = DESK_SCALES.find(s => s === 1
-            || (fits(s) && menu + page.unscaled(client.height) * s + frame <= height));
+            || fits(s, menu + page.unscaled(client.height) * s + frame));
         return {touch: false, scale};
     }
 
@@ -276,19 +290,21 @@
     const groupRect = (g, n) =>
         (large ? page.layout.largeGroupButtons : page.layout.groupButtons)[g][n];
 
-    // Takes the mode and scale chosen; true if the window must be drawn again.
-    function takeScale({touch, scale}) {
+    // Takes the mode and scale chosen; true if the window must be drawn again, as it must after
+    // the type settings change.
+    function takeScale({touch, scale}, retyped = false) {
         const wasLarge = large;
         large = touch || scale > 1;
         document.documentElement.classList.toggle('touch', touch);
-        if (scale === page.windowScale() && large === wasLarge) {
+        if (scale === page.windowScale() && large === wasLarge && !retyped) {
             return false;
         }
         page.rescale(scale);
         return true;
     }
 
-    // Before the window is built: it is then built at the scale it is shown at.
+    // Before the window is built, for the browser's default type: it is then built at the scale
+    // it is shown at, unless the player's type settings ask for more (fitToScreen).
     function prepareScale() {
         takeScale(chooseScale());
     }
@@ -307,7 +323,8 @@
 
     // Draws everything again at a new scale: the layout's places, then the board's view.
     function fitToScreen() {
-        if (takeScale(chooseScale())) {
+        const retyped = page.readTypeSettings();
+        if (takeScale(chooseScale(), retyped)) {
             page.controls.groups.forEach((group, g) => group.forEach((button, n) =>
                 page.place(button, groupRect(g, n))));
             written = new WeakMap();
