@@ -76,7 +76,7 @@ def startup(site, runs):
     print(f"medians of {runs} interleaved navigations, to the first interactive frame:")
     print(f"  game   {game:7.1f} ms")
     print(f"  floor  {floor:7.1f} ms (a blank page loading the same fonts)")
-    print(f"  game / floor, median of each round's ratio: {paired:.2f} (budget 1.5); "
+    print(f"  game / floor, median of each round's ratio: {paired:.2f} (budget 1.4); "
           f"ratio of the medians: {game / floor:.2f}")
 
 
