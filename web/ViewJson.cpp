@@ -292,14 +292,37 @@ void ColourButtons(JsonText& json) {
     });
 }
 
-// A paint's capitalised name is how control names and the board's enum spell it: "Red".
+// A paint's capitalised name is how control names spell it: "Red"; its value is what the page
+// passes back to the board for it.
 void PaintList(JsonText& json) {
     json.Array([&] {
         for (Colour paint : layout::Paints) {
             json.Object([&] {
                 FillFields(json, paint);
                 json.Field("capital", CapitalName(paint));
+                json.Field("value", static_cast<int>(paint));
             });
+        }
+    });
+}
+
+// What the page passes back to the board for a click action or a side, by the name of the
+// control that stands for it: "Left" for cmdLeft.
+void EnumValues(JsonText& json) {
+    json.Key("actions");
+    json.Object([&] {
+        for (auto [name, action] :
+             {std::pair{"Left", ClickAction::Left}, std::pair{"Right", ClickAction::Right},
+              std::pair{"Off", ClickAction::Off}, std::pair{"Red", ClickAction::Red},
+              std::pair{"Yellow", ClickAction::Yellow}, std::pair{"Green", ClickAction::Green},
+              std::pair{"Blue", ClickAction::Blue}, std::pair{"Guess", ClickAction::Guess}}) {
+            json.Field(name, static_cast<int>(action));
+        }
+    });
+    json.Key("sides");
+    json.Object([&] {
+        for (CoinSide side : {CoinSide::Left, CoinSide::Off, CoinSide::Right}) {
+            json.Field(Capitalised(SideName(side)), static_cast<int>(side));
         }
     });
 }
@@ -361,6 +384,7 @@ std::string LayoutJson() {
         MenuBar(json);
         json.Key("keys");
         Keys(json);
+        EnumValues(json);
     });
     return json.Text();
 }

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-// The one board of the page and what the page may ask of it. Every operation is a plain export,
-// so that Asyncify can suspend it while a dialog is open and resume it after; what the page
-// draws and where comes through embind, as the JSON texts of ViewJson.cpp. The board refuses
-// any argument out of range itself.
+// The one board of the page and what the page may ask of it, each a plain C export: an
+// operation, so that Asyncify can suspend it while a dialog is open and resume it after, and
+// what the page draws and where, as the JSON texts of ViewJson.cpp. Plain exports need no
+// binding library, whose code would be most of the module's script. The board refuses any
+// argument out of range itself.
 #include <emscripten.h>
-#include <emscripten/bind.h>
 
 #include <optional>
 #include <string>
@@ -52,9 +52,36 @@ bool RestoreText(const std::string& text) {
 
 }  // namespace
 
-// The events the page forwards, one export each. Enum arguments arrive as the values of the
-// enums bound below.
+// A text the page asks for stays here until it asks for the next, long enough for the page to
+// copy it out.
+const char* quindle::Handed(std::string text) {
+    static std::string handed;
+    handed = std::move(text);
+    return handed.c_str();
+}
+
 extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* quindle_view() {
+    return Handed(ViewJson());
+}
+EMSCRIPTEN_KEEPALIVE const char* quindle_layout() {
+    return Handed(LayoutJson());
+}
+EMSCRIPTEN_KEEPALIVE const char* quindle_help_pages() {
+    return Handed(HelpPagesJson());
+}
+EMSCRIPTEN_KEEPALIVE const char* quindle_weighings() {
+    return Handed(WeighingsJson());
+}
+EMSCRIPTEN_KEEPALIVE const char* quindle_saved() {
+    return Handed(SavedText());
+}
+EMSCRIPTEN_KEEPALIVE int quindle_restore(const char* text) {
+    return RestoreText(text) ? 1 : 0;
+}
+
+// The events the page forwards, one export each. Enum arguments arrive as the values the
+// layout gives for them.
 EMSCRIPTEN_KEEPALIVE void quindle_new_game() {
     Board().NewGame();
 }
@@ -88,31 +115,4 @@ EMSCRIPTEN_KEEPALIVE void quindle_standard_second_weighing_one() {
 EMSCRIPTEN_KEEPALIVE void quindle_standard_second_weighing_two() {
     Board().StandardSecondWeighingTwo();
 }
-}
-
-EMSCRIPTEN_BINDINGS(quindle) {
-    emscripten::enum_<ClickAction>("ClickAction")
-        .value("Left", ClickAction::Left)
-        .value("Right", ClickAction::Right)
-        .value("Off", ClickAction::Off)
-        .value("Red", ClickAction::Red)
-        .value("Yellow", ClickAction::Yellow)
-        .value("Green", ClickAction::Green)
-        .value("Blue", ClickAction::Blue)
-        .value("Guess", ClickAction::Guess);
-    emscripten::enum_<CoinSide>("CoinSide")
-        .value("Off", CoinSide::Off)
-        .value("Left", CoinSide::Left)
-        .value("Right", CoinSide::Right);
-    emscripten::enum_<Colour>("Colour")
-        .value("Red", Colour::Red)
-        .value("Yellow", Colour::Yellow)
-        .value("Green", Colour::Green)
-        .value("Blue", Colour::Blue);
-    emscripten::function("view", &ViewJson);
-    emscripten::function("layout", &LayoutJson);
-    emscripten::function("helpPages", &HelpPagesJson);
-    emscripten::function("weighings", &WeighingsJson);
-    emscripten::function("saved", &SavedText);
-    emscripten::function("restore", &RestoreText);
 }

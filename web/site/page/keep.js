@@ -20,7 +20,7 @@
 
     function keepGame() {
         try {
-            storage()?.setItem(KEY, page.game.saved());
+            storage()?.setItem(KEY, page.board.saved());
         } catch {
             // Not kept this time; the next event tries again.
         }
@@ -42,7 +42,7 @@
         } catch {
             // Nothing can be read: a fresh game.
         }
-        if (kept !== null && page.game.restore(kept)) {
+        if (kept !== null && page.board.restore(kept)) {
             page.redraw();
             return;
         }

@@ -9,7 +9,7 @@
     let pagesPrinted = false;
     function showHelp(id) {
         if (!pagesPrinted) {
-            const pages = JSON.parse(page.game.helpPages());
+            const pages = JSON.parse(page.board.helpPages());
             document.getElementById('whatis-page').textContent = pages.whatIs.join('\n');
             document.getElementById('how-page').textContent = pages.how.join('\n');
             pagesPrinted = true;
@@ -23,7 +23,7 @@
         const shown = document.getElementById('weighings-page');
         shown.textContent = '';
         let gap = false;
-        for (const line of JSON.parse(page.game.weighings())) {
+        for (const line of JSON.parse(page.board.weighings())) {
             if (line) {
                 page.make('p', gap ? 'gap' : '', null, shown).textContent = line;
             }

@@ -24,10 +24,25 @@
         }
     }
 
+    // The board's texts, each the JSON text of one export; the test build's hidden state too.
+    function boardTexts(module) {
+        const text = name => () => module.ccall(`quindle_${name}`, 'string', [], []);
+        return {
+            view: text('view'),
+            layout: text('layout'),
+            helpPages: text('help_pages'),
+            weighings: text('weighings'),
+            saved: text('saved'),
+            restore: kept => module.ccall('quindle_restore', 'number', ['string'], [kept]) === 1,
+            testState: () => JSON.parse(text('test_state')()),
+        };
+    }
+
     function start(module) {
         page.game = module;
         page.game.host = page.host;
-        page.layout = JSON.parse(page.game.layout());
+        page.board = boardTexts(module);
+        page.layout = JSON.parse(page.board.layout());
         page.prepareScale();
         page.controls = page.build(page.layout);
         page.placeParts();
@@ -46,7 +61,7 @@
         });
         // What the browser tests reach; the page itself never reads it.
         window.quindlePage = Object.freeze({
-            module: page.game,
+            module: page.board,
             px: page.px,
             busy: () => page.waiting,
             ended: () => page.ended,

@@ -36,8 +36,7 @@
         }
     }
 
-    const choose = name => () => page.handle('quindle_choose_action',
-        page.game.ClickAction[name].value);
+    const choose = name => () => page.handle('quindle_choose_action', page.layout.actions[name]);
 
     function colourButton(shown, paint, className = 'colour') {
         const button = page.make('button', className, shown);
@@ -51,7 +50,7 @@
         const groups = SIDES.map((side, g) => layout.paints.map((paint, n) => {
             const button = colourButton(groupRect(g, n), paint, 'colour group');
             button.addEventListener('click', () => page.handle('quindle_group_colour',
-                page.game.CoinSide[side].value, page.game.Colour[paint.capital].value));
+                page.layout.sides[side], paint.value));
             return button;
         }));
         const sides = {};
@@ -201,7 +200,7 @@
     }
 
     function redraw() {
-        const view = JSON.parse(page.game.view());
+        const view = JSON.parse(page.board.view());
         const controls = page.controls;
         view.coins.forEach((coin, index) => {
             const {box, oval} = controls.coins[index];
