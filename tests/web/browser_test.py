@@ -829,8 +829,8 @@ class Browsers(unittest.TestCase):
             what="the page to explain itself")
 
     def test_an_older_browser_still_plays(self):
-        # No hex decoder of its own, and no compiling a module this size on the main thread.
-        self.open_in("delete Uint8Array.fromHex;"
+        # No base64 decoder of its own, and no compiling a module this size on the main thread.
+        self.open_in("delete Uint8Array.fromBase64;"
                      "WebAssembly.Module = function () { throw new RangeError('too large'); };")
         page_driver.wait_until(lambda: self.driver.execute_script(
             "return !!window.quindlePage"), what="the game to start")

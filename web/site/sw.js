@@ -7,7 +7,7 @@ const CACHE = 'quindle-@QUINDLE_SITE_HASH@';
 const FILES = [
     './', 'index.html',
     'fonts/QuindleSans-Regular.woff2', 'fonts/QuindleSans-Bold.woff2',
-    'manifest.webmanifest', 'quindle.svg', 'quindle-256.png',
+    'manifest.webmanifest', 'quindle-32.png', 'quindle-256.png',
 ];
 
 self.addEventListener('install', event => {

@@ -68,14 +68,14 @@
         });
     }
 
-    // The module's bytes ride inside the page, in hex: a first visit waits on no request for
+    // The module's bytes ride inside the page, in base64: a first visit waits on no request for
     // them, and they are at hand as soon as this script runs.
     function moduleBytes() {
-        const hex = document.getElementById('module').textContent;
-        if (Uint8Array.fromHex) {
-            return Uint8Array.fromHex(hex);
+        const text = document.getElementById('module').textContent;
+        if (Uint8Array.fromBase64) {
+            return Uint8Array.fromBase64(text);
         }
-        return Uint8Array.from(hex.match(/../g), pair => parseInt(pair, 16));
+        return Uint8Array.from(atob(text), letter => letter.charCodeAt(0));
     }
 
     // Compiled on the spot, the module starts in a microtask right after this script, once the
