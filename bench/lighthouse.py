@@ -1,14 +1,19 @@
 # SPDX-FileCopyrightText: 2026 The Quindle developers
 # SPDX-License-Identifier: MIT
 """Lighthouse's four scores for the site, as a phone and as a desktop browser sees it, each run
-a number of times in Debian's headless Chromium; and every audit that fell short, by name.
+a number of times in Debian's headless Chromium; the total blocking time, the figure that moves
+the performance score from run to run; and every audit that fell short, by name. Last, the same
+for a blank page that loads the same fonts: what this machine scores for a page with nothing in
+it, run for run.
     lighthouse.py SITE [RUNS]   (bench/lighthouse/node_modules: npm ci --prefix bench/lighthouse)"""
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 
+import web_bench
 from quindle_tools import page as page_driver
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -26,24 +31,32 @@ def run(url, form, report):
     with open(report) as kept:
         result = json.load(kept)
     scores = [round(result["categories"][c]["score"] * 100) for c in CATEGORIES]
+    blocking = round(result["audits"]["total-blocking-time"]["numericValue"])
     short = sorted(audit["id"] for audit in result["audits"].values()
                    if audit.get("score") is not None and audit["score"] < 1
                    and audit.get("scoreDisplayMode") in ("binary", "numeric", "metricSavings"))
-    return scores, short
+    return scores, blocking, short
 
 
 def main(site_folder, runs):
-    site = page_driver.Site(site_folder, compress=True)
-    try:
-        with tempfile.TemporaryDirectory() as scratch:
-            print(f"{'':8} {'perf':>5} {'a11y':>5} {'best':>5} {'seo':>5}   short of full marks")
-            for form in ("mobile", "desktop"):
-                for n in range(runs):
-                    scores, short = run(site.url, form, os.path.join(scratch, "report.json"))
-                    print(f"{form:8} " + " ".join(f"{s:5d}" for s in scores)
-                          + f"   {', '.join(short) or '-'}")
-    finally:
-        site.stop()
+    with tempfile.TemporaryDirectory() as scratch:
+        served = os.path.join(scratch, "site")
+        shutil.copytree(site_folder, served)
+        with open(os.path.join(served, "floor.html"), "w") as floor:
+            floor.write(web_bench.BLANK)
+        site = page_driver.Site(served, compress=True)
+        report = os.path.join(scratch, "report.json")
+        try:
+            print(f"{'':14} {'perf':>5} {'a11y':>5} {'best':>5} {'seo':>5} {'TBT ms':>7}"
+                  "   short of full marks")
+            for page, url in (("", site.url), ("floor ", site.url + "floor.html")):
+                for form in ("mobile", "desktop"):
+                    for n in range(runs):
+                        scores, blocking, short = run(url, form, report)
+                        print(f"{page + form:14} " + " ".join(f"{s:5d}" for s in scores)
+                              + f" {blocking:7d}   {', '.join(short) or '-'}")
+        finally:
+            site.stop()
 
 
 if __name__ == "__main__":
