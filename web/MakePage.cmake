@@ -1,22 +1,24 @@
 # SPDX-FileCopyrightText: 2026 The Quindle developers
 # SPDX-License-Identifier: MIT
-# Writes the page from its template with the style sheet, the game's script and its WebAssembly
-# module (in base64) set inside it: a first visit then waits on no request for any of them, and the
-# game is dealt in the same task that runs the script.
-#   cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DMODULE=... -DCONTACT=... -DVERSION=...
-#         -DPAGE=...
+# Writes the page from its template with the style sheet, the game's script, the layout and the
+# WebAssembly module (in base64) set inside it: a first visit then waits on no request for any of
+# them, and the game is dealt in the same task that runs the script.
+#   cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DLAYOUT=... -DMODULE=... -DPAGE=...
 #         -P MakePage.cmake
 file(READ ${STYLE} QUINDLE_STYLE)
 file(READ ${SCRIPT} QUINDLE_SCRIPT)
+file(READ ${LAYOUT} QUINDLE_LAYOUT)
 # Base64, not hex: a third less for the browser to read through before it runs the script.
 execute_process(COMMAND base64 --wrap=0 ${MODULE} OUTPUT_VARIABLE QUINDLE_MODULE
     COMMAND_ERROR_IS_FATAL ANY)
 # Inside <script>, either would end the script early or change how the page reads the rest.
-string(TOLOWER "${QUINDLE_SCRIPT}" script)
-foreach(breaker "</script" "<!--")
-    string(FIND "${script}" "${breaker}" at)
-    if(NOT at EQUAL -1)
-        message(FATAL_ERROR "${SCRIPT} holds ${breaker}, which cannot stand inside the page")
-    endif()
+foreach(inside SCRIPT LAYOUT)
+    string(TOLOWER "${QUINDLE_${inside}}" text)
+    foreach(breaker "</script" "<!--")
+        string(FIND "${text}" "${breaker}" at)
+        if(NOT at EQUAL -1)
+            message(FATAL_ERROR "${${inside}} holds ${breaker}, which cannot stand inside the page")
+        endif()
+    endforeach()
 endforeach()
 configure_file(${TEMPLATE} ${PAGE} @ONLY)

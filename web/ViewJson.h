@@ -10,10 +10,6 @@ namespace quindle {
 // level and spoken words, and each record's spoken words.
 std::string ViewJson();
 
-// Made once at start: where every control stands, in twips, with its id and spoken name; the
-// captions, menus and keys; the paints and the coin number's colours.
-std::string LayoutJson();
-
 // The help pages' printed lines.
 std::string HelpPagesJson();
 

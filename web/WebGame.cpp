@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The one board of the page and what the page may ask of it, each a plain C export: an
 // operation, so that Asyncify can suspend it while a dialog is open and resume it after, and
-// what the page draws and where, as the JSON texts of ViewJson.cpp. Plain exports need no
-// binding library, whose code would be most of the module's script. The board refuses any
-// argument out of range itself.
+// what the page draws, as the JSON texts of ViewJson.cpp (where it stands is in the page
+// already, from LayoutJson.cpp). Plain exports need no binding library, whose code would be
+// most of the module's script. The board refuses any argument out of range itself.
 #include <emscripten.h>
 
 #include <optional>
@@ -63,9 +63,6 @@ const char* quindle::Handed(std::string text) {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* quindle_view() {
     return Handed(ViewJson());
-}
-EMSCRIPTEN_KEEPALIVE const char* quindle_layout() {
-    return Handed(LayoutJson());
 }
 EMSCRIPTEN_KEEPALIVE const char* quindle_help_pages() {
     return Handed(HelpPagesJson());

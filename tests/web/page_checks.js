@@ -14,11 +14,9 @@
     // The page's own conversion, so that the checks hold whatever it is.
     const px = twips => window.quindlePage.px(twips);
 
-    let layout = null;
-
     window.quindleMismatch = () => {
         const view = JSON.parse(window.quindlePage.module.view());
-        layout = layout || JSON.parse(window.quindlePage.module.layout());
+        const layout = window.quindlePage.layout;
         for (let i = 0; i < view.coins.length; ++i) {
             const coin = view.coins[i];
             const box = document.getElementById(`picCoin(${i + 1})`);

@@ -29,7 +29,6 @@
         const text = name => () => module.ccall(`quindle_${name}`, 'string', [], []);
         return {
             view: text('view'),
-            layout: text('layout'),
             helpPages: text('help_pages'),
             weighings: text('weighings'),
             saved: text('saved'),
@@ -42,7 +41,8 @@
         page.game = module;
         page.game.host = page.host;
         page.board = boardTexts(module);
-        page.layout = JSON.parse(page.board.layout());
+        // The board's layout, which the build sets inside the page.
+        page.layout = JSON.parse(document.getElementById('layout').textContent);
         page.prepareScale();
         page.controls = page.build(page.layout);
         page.placeParts();
@@ -62,6 +62,7 @@
         // What the browser tests reach; the page itself never reads it.
         window.quindlePage = Object.freeze({
             module: page.board,
+            layout: page.layout,
             px: page.px,
             busy: () => page.waiting,
             ended: () => page.ended,
