@@ -216,10 +216,10 @@ void EnumValues(JsonText& json) {
     });
 }
 
-// Where every control stands, in twips from the client area's top-left corner, and the
-// captions of the fixed controls and the menus.
 }  // namespace
 
+// Where every control stands, in twips from the client area's top-left corner, and the
+// captions of the fixed controls and the menus.
 std::string LayoutJson() {
     JsonText json;
     json.Object([&] {

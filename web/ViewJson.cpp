@@ -68,9 +68,9 @@ void Coin(JsonText& json, CoinIndex i) {
     });
 }
 
-// What the page draws, in twips, with each coin's side and level for screen readers.
 }  // namespace
 
+// What the page draws, in twips, with each coin's side and level for screen readers.
 std::string ViewJson() {
     const BoardView& view = Board().View();
     JsonText json;

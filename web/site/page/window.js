@@ -50,7 +50,7 @@
         const groups = SIDES.map((side, g) => layout.paints.map((paint, n) => {
             const button = colourButton(groupRect(g, n), paint, 'colour group');
             button.addEventListener('click', () => page.handle('quindle_group_colour',
-                page.layout.sides[side], paint.value));
+                layout.sides[side], paint.value));
             return button;
         }));
         const sides = {};
