@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 """The web edition in a real browser: whole games by mouse and by keyboard, the dialogs, a monkey
 checking the drawn page against the board, and what a player sees when the game cannot load.
-    browser_test.py SITE_FOLDER   (the test build of the site: build/web/site-test)"""
+    browser_test.py SITE_FOLDER [GROUP]   (the test build of the site: build/web/site-test)
+GROUP is one of the groups below, or "others"; without it, every test runs, or those unittest is
+told to run."""
 import os
 import sys
 import unittest
@@ -476,7 +478,12 @@ class Page(Driving):
         self.reload()
         self.assertEqual(self.state()["weighings"], 0)
 
-    def test_a_monkey_finds_the_page_and_the_board_agreed(self):
+
+class Monkey(Driving):
+    """Random events at the page at a desktop browser's size, the drawn page checked against the
+    board after each."""
+
+    def test_the_page_and_the_board_agree(self):
         self.driver.set_script_timeout(300)
         total = {"events": 0, "dialogs": 0, "endings": 0, "weighings": 0}
         for seed in (1, 2, 3):
@@ -858,9 +865,30 @@ class Browsers(unittest.TestCase):
         self.assertIn("not from a file on disk", self.status())
 
 
+# The classes run in groups side by side, each group with browsers of its own. A browser mostly
+# waits, on its own start and on the page's timers (about 40 % of one processor in all), so three
+# groups take half the time of one run. Every class not named here is in "others".
+GROUPS = {"page": {"Page"}, "screens": {"Accessibility", "ScreenWidths", "TypeSettings"}}
+
+
+def group_suite(group):
+    loader = unittest.TestLoader()
+    cases = {case.__name__: case for case in globals().values()
+             if isinstance(case, type) and issubclass(case, unittest.TestCase)
+             and loader.getTestCaseNames(case)}
+    named = set().union(*GROUPS.values())
+    if not named <= cases.keys():
+        sys.exit(f"no such class of tests: {sorted(named - cases.keys())}")
+    wanted = GROUPS[group] if group in GROUPS else cases.keys() - named
+    return unittest.TestSuite(loader.loadTestsFromTestCase(cases[name]) for name in sorted(wanted))
+
+
 if __name__ == "__main__":
     SITE = sys.argv.pop(1)
     if not page_driver.available() or not os.path.isdir(SITE):
         print("SKIPPED: needs chromium, chromium-driver and the web build (cmake --preset web)")
         sys.exit(77)
+    if len(sys.argv) == 2 and (sys.argv[1] in GROUPS or sys.argv[1] == "others"):
+        result = unittest.TextTestRunner(verbosity=2).run(group_suite(sys.argv[1]))
+        sys.exit(0 if result.wasSuccessful() else 1)
     unittest.main(verbosity=2)
