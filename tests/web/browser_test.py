@@ -865,9 +865,9 @@ class Browsers(unittest.TestCase):
         self.assertIn("not from a file on disk", self.status())
 
 
-# The classes run in groups side by side, each group with browsers of its own. A browser mostly
-# waits, on its own start and on the page's timers (about 40 % of one processor in all), so three
-# groups take half the time of one run. Every class not named here is in "others".
+# The classes run in groups side by side, each group with browsers of its own. One browser at a
+# time keeps two processors only two-thirds busy, waiting on its own start and the page's timers;
+# three groups keep both busy. Every class not named here is in "others".
 GROUPS = {"page": {"Page"}, "screens": {"Accessibility", "ScreenWidths", "TypeSettings"}}
 
 
