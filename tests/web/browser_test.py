@@ -867,7 +867,8 @@ class Browsers(unittest.TestCase):
 
 # The classes run in groups side by side, each group with browsers of its own. One browser at a
 # time keeps two processors only two-thirds busy, waiting on its own start and the page's timers;
-# three groups keep both busy. Every class not named here is in "others".
+# three groups keep both busy. Every class not named here is in "others". tests/web/CMakeLists.txt
+# runs each group, and "others", as a test of its own: a group added here is listed there too.
 GROUPS = {"page": {"Page"}, "screens": {"Accessibility", "ScreenWidths", "TypeSettings"}}
 
 
@@ -888,7 +889,7 @@ if __name__ == "__main__":
     if not page_driver.available() or not os.path.isdir(SITE):
         print("SKIPPED: needs chromium, chromium-driver and the web build (cmake --preset web)")
         sys.exit(77)
-    if len(sys.argv) == 2 and (sys.argv[1] in GROUPS or sys.argv[1] == "others"):
+    if len(sys.argv) == 2 and sys.argv[1] in {*GROUPS, "others"}:
         result = unittest.TextTestRunner(verbosity=2).run(group_suite(sys.argv[1]))
         sys.exit(0 if result.wasSuccessful() else 1)
     unittest.main(verbosity=2)
