@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
-#include "TimeOfDaySource.h"
-#include "Version.h"
-#include "frmCoins.h"
+#include "board/TimeOfDaySource.h"
+#include "board/view/Version.h"
+#include "desktop/frmCoins.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -4,9 +4,9 @@
 // cheap.
 #include <benchmark/benchmark.h>
 
-#include "BoardOperations.h"
-#include "DealSource.h"
-#include "WeighingAnalysis.h"
+#include "board/analysis/WeighingAnalysis.h"
+#include "tests/support/BoardOperations.h"
+#include "tests/support/DealSource.h"
 
 using namespace quindle;
 using namespace quindle::testing;

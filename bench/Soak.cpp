@@ -19,9 +19,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "CoinBox.h"
-#include "DealSource.h"
-#include "frmCoins.h"
+#include "desktop/CoinBox.h"
+#include "desktop/frmCoins.h"
+#include "tests/support/DealSource.h"
 
 using namespace quindle;
 using namespace quindle::testing;

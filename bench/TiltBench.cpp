@@ -18,8 +18,8 @@
 #include <map>
 #include <vector>
 
-#include "DealSource.h"
-#include "frmCoins.h"
+#include "desktop/frmCoins.h"
+#include "tests/support/DealSource.h"
 
 using namespace quindle;
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "BoardTypes.h"
-#include "CoinSet.h"
-#include "IndexedArray.h"
-#include "ResultsPanel.h"
+#include "board/BoardTypes.h"
+#include "board/CoinSet.h"
+#include "board/IndexedArray.h"
+#include "board/ResultsPanel.h"
 
 namespace quindle {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-#include "CoinBoard.h"
+#include "board/CoinBoard.h"
 
-#include "Layout.h"
-#include "Rounding.h"
+#include "board/Layout.h"
+#include "board/Rounding.h"
 
 namespace quindle {
 

@@ -5,11 +5,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "BoardHost.h"
-#include "BoardState.h"
-#include "BoardTypes.h"
-#include "RandomSource.h"
-#include "SavedGame.h"
+#include "board/BoardHost.h"
+#include "board/BoardState.h"
+#include "board/BoardTypes.h"
+#include "board/RandomSource.h"
+#include "board/SavedGame.h"
 
 namespace quindle {
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-#include "CoinSet.h"
+#include "board/CoinSet.h"
 
-#include "NumberText.h"
+#include "board/NumberText.h"
 
 namespace quindle {
 

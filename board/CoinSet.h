@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "BoardTypes.h"
+#include "board/BoardTypes.h"
 
 namespace quindle {
 

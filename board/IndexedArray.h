@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "BoardTypes.h"
+#include "board/BoardTypes.h"
 
 namespace quindle {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-#include "Possibilities.h"
+#include "board/Possibilities.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "BoardTypes.h"
-#include "CoinSet.h"
+#include "board/BoardTypes.h"
+#include "board/CoinSet.h"
 
 namespace quindle {
 

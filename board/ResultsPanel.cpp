@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-#include "ResultsPanel.h"
+#include "board/ResultsPanel.h"
 
-#include "MainLayout.h"
+#include "board/Layout.h"
 
 namespace quindle {
 

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "BoardTypes.h"
+#include "board/BoardTypes.h"
 
 namespace quindle {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-#include "SavedGame.h"
+#include "board/SavedGame.h"
 
 #include <array>
 #include <charconv>

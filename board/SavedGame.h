@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "BoardState.h"
+#include "board/BoardState.h"
 
 // A game as one short line of text, so that a front end can keep it and deal it back: every coin
 // with its pan, level, paint, place and motion; the pans; the weighings; the odd coin; where a

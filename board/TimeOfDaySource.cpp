@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-#include "TimeOfDaySource.h"
+#include "board/TimeOfDaySource.h"
 
 #include <chrono>
 #include <cstdint>

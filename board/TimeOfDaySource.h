@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "RandomSource.h"
+#include "board/RandomSource.h"
 
 namespace quindle {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "BoardInvariants.h"
-#include "BoardOperations.h"
-#include "DealSource.h"
+#include "tests/support/BoardInvariants.h"
+#include "tests/support/BoardOperations.h"
+#include "tests/support/DealSource.h"
 
 using namespace quindle;
 using namespace quindle::testing;

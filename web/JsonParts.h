@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "BoardTypes.h"
-#include "JsonText.h"
+#include "board/BoardTypes.h"
+#include "web/JsonText.h"
 
 // What the JSON texts of the view and of the layout both write: colours and lists of texts.
 namespace quindle::json_parts {

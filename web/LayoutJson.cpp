@@ -4,21 +4,20 @@
 // changes, so the build writes it once, into the page itself (PrintLayout.cpp): the page has it
 // before the module has started. Places are in twips; the page converts them to pixels in one
 // place. The field names here are the page's and the browser tests' vocabulary.
-#include "LayoutJson.h"
+#include "web/LayoutJson.h"
 
 #include <array>
 #include <utility>
 
-#include "BoardHost.h"
-#include "Captions.h"
-#include "ControlNames.h"
-#include "JsonParts.h"
-#include "JsonText.h"
-#include "Keys.h"
-#include "Layout.h"
-#include "MainLayout.h"
-#include "Menus.h"
-#include "SpokenWords.h"
+#include "board/BoardHost.h"
+#include "board/Layout.h"
+#include "board/view/Captions.h"
+#include "board/view/ControlNames.h"
+#include "board/view/Keys.h"
+#include "board/view/Menus.h"
+#include "board/view/SpokenWords.h"
+#include "web/JsonParts.h"
+#include "web/JsonText.h"
 
 namespace quindle {
 

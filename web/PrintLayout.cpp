@@ -4,7 +4,7 @@
 // module's output reaches node a line at a time, so the line is ended.
 #include <cstdio>
 
-#include "LayoutJson.h"
+#include "web/LayoutJson.h"
 
 int main() {
     return std::puts(quindle::LayoutJson().c_str()) < 0 ? 1 : 0;

@@ -5,8 +5,8 @@
 // page against the board. Linked into the test build of the page only.
 #include <emscripten.h>
 
-#include "JsonText.h"
-#include "WebGame.h"
+#include "web/JsonText.h"
+#include "web/WebGame.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quindle_test_state() {
     const quindle::GameState& game = quindle::Board().Game();

@@ -3,16 +3,16 @@
 // The JSON texts the page reads as the game goes: what it draws (the view), the help pages and
 // the account of the weighings. Places are in twips; the page converts them to pixels in one
 // place. The field names here are the page's and the browser tests' vocabulary.
-#include "ViewJson.h"
+#include "web/ViewJson.h"
 
 #include <utility>
 
-#include "HelpPages.h"
-#include "JsonParts.h"
-#include "JsonText.h"
-#include "SpokenWords.h"
-#include "WebGame.h"
-#include "WeighingAnalysis.h"
+#include "board/analysis/WeighingAnalysis.h"
+#include "board/view/HelpPages.h"
+#include "board/view/SpokenWords.h"
+#include "web/JsonParts.h"
+#include "web/JsonText.h"
+#include "web/WebGame.h"
 
 namespace quindle {
 

@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "CoinBoard.h"
-#include "TimeOfDaySource.h"
-#include "ViewJson.h"
-#include "WebGame.h"
-#include "WebHost.h"
+#include "board/CoinBoard.h"
+#include "board/TimeOfDaySource.h"
+#include "web/ViewJson.h"
+#include "web/WebGame.h"
+#include "web/WebHost.h"
 
 namespace quindle {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "CoinBoard.h"
+#include "board/CoinBoard.h"
 
 namespace quindle {
 

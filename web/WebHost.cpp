@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-#include "WebHost.h"
+#include "web/WebHost.h"
 
 #include <emscripten.h>
 

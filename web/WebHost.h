@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "BoardHost.h"
+#include "board/BoardHost.h"
 
 namespace quindle {
 

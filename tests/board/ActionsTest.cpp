@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "tests/support/BoardFixture.h"
 
 namespace quindle::testing {
 namespace {

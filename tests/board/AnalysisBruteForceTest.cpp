@@ -12,9 +12,9 @@
 #include <random>
 #include <vector>
 
-#include "BoardFixture.h"
-#include "ClassicStrategy.h"
-#include "WeighingAnalysis.h"
+#include "board/analysis/WeighingAnalysis.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/ClassicStrategy.h"
 
 namespace quindle::testing {
 namespace {

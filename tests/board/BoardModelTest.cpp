@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "BoardOperations.h"
-#include "DealSource.h"
+#include "tests/support/BoardOperations.h"
+#include "tests/support/DealSource.h"
 
 namespace quindle::testing {
 

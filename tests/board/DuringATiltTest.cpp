@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include <functional>
 
-#include "BoardFixture.h"
-#include "BoardInvariants.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/BoardInvariants.h"
 
 namespace quindle::testing {
 namespace {

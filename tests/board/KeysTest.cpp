@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "Keys.h"
-#include "Menus.h"
+#include "board/view/Keys.h"
+#include "board/view/Menus.h"
 
 namespace quindle::keys {
 

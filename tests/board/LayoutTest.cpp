@@ -4,10 +4,9 @@
 
 #include <string>
 
-#include "BoardFixture.h"
-#include "ControlPlaces.h"
-#include "Layout.h"
-#include "MainLayout.h"
+#include "board/Layout.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/ControlPlaces.h"
 
 namespace quindle::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "BoardFixture.h"
-#include "BoardInvariants.h"
-#include "Layout.h"
-#include "TimeOfDaySource.h"
+#include "board/Layout.h"
+#include "board/TimeOfDaySource.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/BoardInvariants.h"
 
 namespace quindle::testing {
 namespace {

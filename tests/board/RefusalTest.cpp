@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include <functional>
 
-#include "BoardFixture.h"
-#include "BoardOperations.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/BoardOperations.h"
 
 namespace quindle::testing {
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "NumberText.h"
-#include "ResultsPanel.h"
+#include "board/NumberText.h"
+#include "board/ResultsPanel.h"
 
 namespace quindle {
 namespace {

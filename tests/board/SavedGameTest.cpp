@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "BoardFixture.h"
-#include "SavedGame.h"
+#include "board/SavedGame.h"
+#include "tests/support/BoardFixture.h"
 
 namespace quindle::testing {
 namespace {

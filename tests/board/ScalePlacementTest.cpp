@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
-#include "BoardInvariants.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/BoardInvariants.h"
 
 namespace quindle::testing {
 namespace {

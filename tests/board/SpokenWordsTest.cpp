@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include <vector>
 
-#include "BoardFixture.h"
-#include "SpokenWords.h"
+#include "board/view/SpokenWords.h"
+#include "tests/support/BoardFixture.h"
 
 namespace quindle::testing {
 namespace {

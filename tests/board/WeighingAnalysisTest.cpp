@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "BoardFixture.h"
-#include "WeighingAnalysis.h"
+#include "board/analysis/WeighingAnalysis.h"
+#include "tests/support/BoardFixture.h"
 
 namespace quindle::testing {
 namespace {

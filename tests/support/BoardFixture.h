@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "CoinBoard.h"
-#include "DealSource.h"
-#include "FakeHost.h"
+#include "board/CoinBoard.h"
+#include "tests/support/DealSource.h"
+#include "tests/support/FakeHost.h"
 
 namespace quindle::testing {
 

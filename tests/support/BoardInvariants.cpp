@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-#include "BoardInvariants.h"
+#include "tests/support/BoardInvariants.h"
 
 #include <cmath>
 
-#include "Layout.h"
+#include "board/Layout.h"
 
 namespace quindle::testing {
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-#include "BoardOperations.h"
+#include "tests/support/BoardOperations.h"
 
 #include <optional>
 
-#include "BoardInvariants.h"
-#include "DealSource.h"
+#include "tests/support/BoardInvariants.h"
+#include "tests/support/DealSource.h"
 
 namespace quindle::testing {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "CoinBoard.h"
-#include "FakeHost.h"
+#include "board/CoinBoard.h"
+#include "tests/support/FakeHost.h"
 
 namespace quindle::testing {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "BoardTypes.h"
+#include "board/BoardTypes.h"
 
 namespace quindle::testing {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-#include "ControlPlaces.h"
+#include "tests/support/ControlPlaces.h"
 
-#include "ControlNames.h"
-#include "MainLayout.h"
+#include "board/Layout.h"
+#include "board/view/ControlNames.h"
 
 namespace quindle::testing {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Layout.h"
+#include "board/Layout.h"
 
 namespace quindle::testing {
 

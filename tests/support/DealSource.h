@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "BoardTypes.h"
-#include "RandomSource.h"
+#include "board/BoardTypes.h"
+#include "board/RandomSource.h"
 
 namespace quindle::testing {
 

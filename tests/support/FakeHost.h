@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "BoardHost.h"
-#include "CoinBoard.h"
+#include "board/BoardHost.h"
+#include "board/CoinBoard.h"
 
 namespace quindle::testing {
 

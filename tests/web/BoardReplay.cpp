@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "BoardOperations.h"
-#include "DealSource.h"
+#include "tests/support/BoardOperations.h"
+#include "tests/support/DealSource.h"
 
 using namespace quindle;
 using namespace quindle::testing;

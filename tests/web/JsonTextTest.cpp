@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The JSON texts the page parses: separators in nested objects and arrays, escapes, and places
 // in twips written to the last digit.
-#include "JsonText.h"
+#include "web/JsonText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,234 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include "board/CoinBoard.h"
+#include "board/Layout.h"
+#include "board/Possibilities.h"
+
+namespace quindle {
+
+namespace {
+
+using saved::BoldButton;
+using saved::SavedCoin;
+using saved::SavedGame;
+
+ClickAction ActionOf(BoldButton bold) {
+    switch (bold) {
+        case BoldButton::Left:
+            return ClickAction::Left;
+        case BoldButton::Right:
+            return ClickAction::Right;
+        case BoldButton::Off:
+            return ClickAction::Off;
+        case BoldButton::None:
+            break;
+    }
+    return ClickAction::None;
+}
+
+BoldButton BoldOf(const BoardView& view) {
+    return view.LeftButton.Bold    ? BoldButton::Left
+           : view.RightButton.Bold ? BoldButton::Right
+           : view.OffButton.Bold   ? BoldButton::Off
+                                   : BoldButton::None;
+}
+
+bool InsideTheWindow(const SavedCoin& coin) {
+    return coin.Left >= 0 && coin.Left + layout::CoinBoxWidth <= layout::ClientNeedsWidth &&
+           coin.Top >= 0 && coin.Top + layout::CoinBoxHeight <= layout::ClientNeedsHeight;
+}
+
+// The same number of coins on each pan, one to five, and no coin on both.
+bool Weighable(const RecordedWeighing& pans) {
+    const int n = CountOf(pans.Left);
+    return n >= 1 && n < PanCapacity && CountOf(pans.Right) == n && (pans.Left & pans.Right) == 0;
+}
+
+}  // namespace
+
+saved::SavedGame CoinBoard::Save() const {
+    SavedGame saved;
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        if (game_.Weight(i) != GenuineWeight) {
+            saved.OddCoin = i;
+            saved.Heavy = game_.Weight(i) == HeavyWeight;
+        }
+        const CoinView& coin = view_.Coin(i);
+        saved.Coins(i) = {game_.Side(i),
+                          game_.StackPos(i),
+                          coin.Fill,
+                          game_.Motion(i),
+                          static_cast<std::int16_t>(coin.Left),
+                          static_cast<std::int16_t>(coin.Top)};
+    }
+    saved.LeftPanTop = static_cast<std::int16_t>(view_.LeftPanTop);
+    saved.Action = game_.Action;
+    saved.Bold = BoldOf(view_);
+    saved.Result = game_.Result;
+    saved.Tilt = game_.Tilt;
+    saved.TargetTop = game_.TargetTop;
+    saved.Weighings = game_.Weighings;
+    saved.Recorded = game_.Recorded;
+    saved.ListsNow = !game_.LeftNow.empty() || !game_.RightNow.empty();
+    saved.TiltRunning = game_.TiltRunning;
+    saved.WeighShown = view_.WeighShown;
+    saved.ResetScaleShown = view_.ResetScaleShown;
+    saved.GuessShown = view_.GuessShown;
+    saved.Guessed = game_.Guessed;
+    return saved;
+}
+
+bool CoinBoard::Restore(const saved::SavedGame& saved) {
+    if (!Playable(saved)) {
+        return false;
+    }
+    StopTilt();
+    game_.LeftCount = 0;
+    game_.RightCount = 0;
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        const SavedCoin& coin = saved.Coins(i);
+        game_.Weight(i) = i != saved.OddCoin ? GenuineWeight
+                          : saved.Heavy      ? HeavyWeight
+                                             : LightWeight;
+        game_.Side(i) = coin.Side;
+        game_.StackPos(i) = coin.Level;
+        game_.Motion(i) = coin.Motion;
+        view_.Coin(i) = {static_cast<float>(coin.Left), static_cast<float>(coin.Top), coin.Fill};
+        if (coin.Side != CoinSide::Off) {
+            ++CountOf(coin.Side);
+        }
+    }
+    view_.LeftPanTop = saved.LeftPanTop;
+    view_.RightPanTop = static_cast<float>(2 * game_.BaseTop - saved.LeftPanTop);
+    SetAction(saved.Action);
+    MakeBold(ActionOf(saved.Bold));
+    game_.Result = saved.Result;
+    game_.Tilt = saved.Tilt;
+    game_.TargetTop = saved.TargetTop;
+    game_.Weighings = saved.Weighings;
+    game_.Recorded = saved.Recorded;
+    for (int k = 0; k < WeighingsPerGame; ++k) {
+        game_.LeftList(k) = PanList(saved.Recorded(k).Left);
+        game_.RightList(k) = PanList(saved.Recorded(k).Right);
+        if (k < saved.Weighings) {
+            PrintRecord(k);
+        } else {
+            view_.Results(k).ClearPanel();
+            view_.Results(k).Background = Colour::ButtonFace;
+        }
+    }
+    game_.LeftNow = saved.ListsNow ? game_.LeftList(saved.Weighings) : "";
+    game_.RightNow = saved.ListsNow ? game_.RightList(saved.Weighings) : "";
+    view_.WeighShown = saved.WeighShown;
+    view_.ResetScaleShown = saved.ResetScaleShown;
+    view_.GuessShown = saved.GuessShown;
+    game_.Guessed = saved.Guessed;
+    if (saved.TiltRunning) {
+        SwitchTiltTimer(true);
+    }
+    return true;
+}
+
+// A kept game is dealt back only if the game could have come to it: nothing a player could
+// not have done, nothing the board itself would never have drawn.
+bool CoinBoard::Playable(const saved::SavedGame& saved) const {
+    return CoinsPlayable(saved) && WeighingsPlayable(saved) && TiltPlayable(saved);
+}
+
+// Every coin at home in the tray or on a pan's column, each pan's coins stacked from level 1
+// with no gap and no two at a level; on a level scale, each at its level's height.
+bool CoinBoard::CoinsPlayable(const saved::SavedGame& saved) const {
+    std::array<int, 4> count{};
+    std::array<int, 4> levels{};  // one bit a level
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        const SavedCoin& coin = saved.Coins(i);
+        const auto side = static_cast<std::size_t>(coin.Side);
+        if (coin.Side == CoinSide::Off) {
+            if (coin.Level != 0 || coin.Motion != CoinMotion::None ||
+                coin.Left != game_.HomeLeft(i) || coin.Top != game_.HomeTop(i)) {
+                return false;
+            }
+            continue;
+        }
+        if (coin.Level < 1 || (levels.at(side) & (1 << coin.Level)) != 0 ||
+            coin.Left != PanColumn(coin.Side, i) || !InsideTheWindow(coin)) {
+            return false;
+        }
+        levels.at(side) |= 1 << coin.Level;
+        ++count.at(side);
+    }
+    for (CoinSide pan : {CoinSide::Left, CoinSide::Right}) {
+        const auto side = static_cast<std::size_t>(pan);
+        if (levels.at(side) != (1 << (count.at(side) + 1)) - 2) {
+            return false;
+        }
+    }
+    const int offset = saved.LeftPanTop - game_.BaseTop;
+    if (offset < -TiltTwips || offset > TiltTwips || offset % TickTwips != 0) {
+        return false;
+    }
+    for (CoinIndex i = FirstCoin; i <= LastCoin && offset == 0; ++i) {
+        const SavedCoin& coin = saved.Coins(i);
+        if (coin.Side != CoinSide::Off && coin.Top != game_.StackTop(coin.Level)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each recorded weighing one the game accepts, come out as the odd coin makes it; the next one's
+// pans as they were weighed; no weighing past the third. Until the third, Weigh Coins or Reset
+// Scale is shown below the scale; after it, GUESS until the guess is made.
+bool CoinBoard::WeighingsPlayable(const saved::SavedGame& saved) const {
+    for (int k = 0; k < WeighingsPerGame; ++k) {
+        const RecordedWeighing& weighing = saved.Recorded(k);
+        if (((weighing.Left | weighing.Right) & ~AllCoins) != 0 ||
+            (weighing.Left & weighing.Right) != 0) {
+            return false;
+        }
+        const bool sound = k < saved.Weighings
+                               ? Weighable(weighing) &&
+                                     weighing.Result == OutcomeFor(weighing.Left, weighing.Right,
+                                                                   saved.OddCoin, saved.Heavy)
+                           : k == saved.Weighings ? weighing.Result == WeighResult::NotWeighed
+                                                  : weighing == RecordedWeighing{};
+        if (!sound) {
+            return false;
+        }
+    }
+    if (saved.Weighings < WeighingsPerGame) {
+        const RecordedWeighing& next = saved.Recorded(saved.Weighings);
+        return saved.WeighShown != saved.ResetScaleShown && !saved.GuessShown &&
+               saved.Guessed == 0 && saved.Action != ClickAction::Guess &&
+               (!saved.ListsNow || next.Left != 0 || next.Right != 0);
+    }
+    return !saved.WeighShown && !saved.ResetScaleShown && !saved.ListsNow &&
+           saved.GuessShown == (saved.Guessed == 0);
+}
+
+// A tilt under way is one the weighing in hand makes, going the way the odd coin sends it and
+// not yet at its end.
+bool CoinBoard::TiltPlayable(const saved::SavedGame& saved) const {
+    const int target = saved.Tilt == TiltDirection::Down ? TiltTwips : -TiltTwips;
+    if (saved.TargetTop != 0 && saved.TargetTop != game_.BaseTop + TiltTwips &&
+        saved.TargetTop != game_.BaseTop - TiltTwips) {
+        return false;
+    }
+    if (!saved.TiltRunning) {
+        return true;
+    }
+    if (saved.Weighings == WeighingsPerGame || !saved.ListsNow ||
+        saved.TargetTop != game_.BaseTop + target) {
+        return false;
+    }
+    const RecordedWeighing& weighing = saved.Recorded(saved.Weighings);
+    const WeighResult result =
+        OutcomeFor(weighing.Left, weighing.Right, saved.OddCoin, saved.Heavy);
+    const int offset = saved.LeftPanTop - game_.BaseTop;
+    const bool tipping = saved.Tilt == TiltDirection::Down ? result == WeighResult::Heavier
+                                                           : result == WeighResult::Lighter;
+    return Weighable(weighing) && saved.Result == result && tipping && offset * target >= 0 &&
+           offset != target;
+}
+
+}  // namespace quindle

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include "board/analysis/WeighingAnalysis.h"
+
+#include "board/analysis/WeighingSearch.h"
+
+namespace quindle::analysis {
+
+namespace {
+
+std::vector<RecordedWeighing> PlanFor(CoinIndex odd, bool heavy, WeighingSearch& search) {
+    std::vector<RecordedWeighing> plan;
+    Possibilities now;
+    for (int left = WeighingsPerGame; left > 0; --left) {
+        const std::optional<Pans> pans = search.PlanWeighing(now, left);
+        if (!pans) {
+            break;
+        }
+        const WeighResult result = OutcomeFor(pans->Left, pans->Right, odd, heavy);
+        plan.push_back({pans->Left, pans->Right, result});
+        now = After(now, pans->Left, pans->Right, result);
+    }
+    return plan;
+}
+
+CoinIndex OddCoinOf(const GameState& game) {
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        if (game.Weight(i) != GenuineWeight) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+GameAnalysis Analyse(const GameState& game) {
+    WeighingSearch search;
+    GameAnalysis analysis;
+    Possibilities now;
+    analysis.BestFirst = search.BestWorstOutcome(now);
+    for (int k = 0; k < game.Weighings; ++k) {
+        const RecordedWeighing& weighing = game.Recorded(k);
+        WeighingReport report{weighing, After(now, weighing.Left, weighing.Right, weighing.Result),
+                              WorstOutcome(now, weighing.Left, weighing.Right),
+                              search.BestWorstOutcome(now), false};
+        report.Findable = search.AlwaysFindable(report.After, WeighingsPerGame - 1 - k);
+        analysis.Weighings.push_back(report);
+        now = report.After;
+    }
+    analysis.WeighingUnderWay = game.TiltRunning;
+    const CoinIndex odd = OddCoinOf(game);
+    if (game.Guessed != 0 && odd != 0) {
+        analysis.Guessed = game.Guessed;
+        analysis.OddCoin = odd;
+        analysis.OddCoinHeavy = game.Weight(odd) == HeavyWeight;
+        analysis.Plan = PlanFor(odd, analysis.OddCoinHeavy, search);
+    }
+    return analysis;
+}
+
+}  // namespace quindle::analysis

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+#include "board/BoardTypes.h"
+
+namespace quindle {
+
+// The board's colours on screen; the system colours come from the palette in use.
+QColor ToQColor(Colour colour, const QPalette& palette);
+
+}  // namespace quindle

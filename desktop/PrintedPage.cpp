@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include "desktop/PrintedPage.h"
+
+#include <QPainter>
+
+namespace quindle {
+
+PrintedPage::PrintedPage(QWidget* parent) : QWidget(parent) {
+    setObjectName("pic1");
+}
+
+void PrintedPage::Print(const QStringList& lines) {
+    printed_ += lines;
+    update();
+}
+
+void PrintedPage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics = fontMetrics();
+    int baseline = metrics.ascent();
+    for (const QString& line : printed_) {
+        // The pages were written for a slightly narrower font: a line a few pixels too wide
+        // for the page is condensed to fit rather than cut off.
+        const int width = metrics.horizontalAdvance(line);
+        painter.save();
+        if (width > this->width()) {
+            painter.scale(static_cast<double>(this->width()) / width, 1.0);
+        }
+        painter.drawText(0, baseline, line);
+        painter.restore();
+        baseline += metrics.lineSpacing();
+    }
+}
+
+}  // namespace quindle

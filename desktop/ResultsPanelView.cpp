@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include "desktop/ResultsPanelView.h"
+
+#include <QPainter>
+
+#include "board/Layout.h"
+#include "board/view/SpokenWords.h"
+#include "desktop/BoardColours.h"
+#include "desktop/GameFont.h"
+#include "desktop/Twips.h"
+
+namespace quindle {
+
+namespace {
+
+// A text wider than its room is narrowed to fit it exactly, so that every coin of a record stays
+// in sight; one that fits is drawn as it is.
+void DrawCondensed(QPainter& painter, QPoint at, const QString& text, double room) {
+    const int width = painter.fontMetrics().horizontalAdvance(text);
+    if (width <= room || room <= 0) {
+        painter.drawText(at, text);
+        return;
+    }
+    painter.save();
+    painter.translate(at);
+    painter.scale(room / width, 1.0);
+    painter.drawText(0, 0, text);
+    painter.restore();
+}
+
+}  // namespace
+
+ResultsPanelView::ResultsPanelView(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ResultsPanelView::Show(const ResultsPanel& panel) {
+    if (panel.Background != shown_.Background || panel.Lines() != shown_.Lines()) {
+        shown_ = panel;
+        setAccessibleDescription(QString::fromStdString(spoken::PanelDescription(shown_)));
+        update();
+    }
+}
+
+void ResultsPanelView::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        painter.fillRect(contentsRect(), ToQColor(shown_.Background, palette()));
+        // Cyan is cyan in every theme, so what is printed on it stays black.
+        painter.setPen(shown_.Background == Colour::ButtonFace
+                           ? palette().color(QPalette::ButtonText)
+                           : QColor(Qt::black));
+        const QFontMetrics metrics = fontMetrics();
+        const QPoint origin = contentsRect().topLeft();
+        int baseline = origin.y() + metrics.ascent();
+        const std::vector<PrintedLine>& lines = shown_.Lines();
+        for (std::size_t row = 0; row < lines.size(); ++row) {
+            for (std::size_t at = 0; at < lines[row].size(); ++at) {
+                const PrintedText& printed = lines[row][at];
+                const int x =
+                    origin.x() + twips::ToPixels((printed.Column - 1) * layout::ResultsColumnWidth);
+                DrawCondensed(painter, QPoint(x, baseline), QString::fromStdString(printed.Text),
+                              twips::ToPixelsF(shown_.Room(row, at)));
+            }
+            baseline += metrics.lineSpacing();
+        }
+    }
+    QFrame::paintEvent(event);
+}
+
+}  // namespace quindle

@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include "desktop/frmCoins.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
+
+#include "board/Layout.h"
+#include "board/view/SpokenWords.h"
+#include "desktop/CoinAccessible.h"
+#include "desktop/CoinBox.h"
+#include "desktop/GameFont.h"
+#include "desktop/GameIcon.h"
+#include "desktop/PanBar.h"
+#include "desktop/ResultsPanelView.h"
+#include "desktop/Twips.h"
+#include "desktop/frmPlayAgain.h"
+
+namespace quindle {
+
+// The load of the window: the board, made with the window, has captured the layout; the window
+// takes its place and size, and the first game is dealt. The caller shows the window.
+frmCoins::frmCoins(RandomSource& random) : board_(*this, random) {
+    // Coins are buttons to assistive technology. Qt keeps a factory only once, however many
+    // windows install it.
+    QAccessible::installFactory(CoinAccessible::Factory);
+    setObjectName("frmCoins");
+    setWindowTitle("Quindle");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(GameFont());
+    setWindowIcon(GameIcon());
+    BuildControls();
+    BuildMenus();
+    tmr1.setObjectName("tmr1");
+    tmr1.setInterval(TiltTickInterval);
+    tmr1.setTimerType(Qt::PreciseTimer);
+    connect(&tmr1, &QTimer::timeout, this, [this] { Handle(&CoinBoard::TiltStep); });
+
+    FitToFrame();
+    Handle(&CoinBoard::NewGame);
+}
+
+frmCoins::~frmCoins() = default;
+
+// The design gives the outer size, frame and menu bar included. What is left for the client
+// area depends on the window manager's frame, known only once the window is framed; the client
+// area never shrinks below what the controls need.
+void frmCoins::FitToFrame() {
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    knownFrame_ = frame;
+    const QSize outer = twips::Size(layout::WindowWidth, layout::WindowHeight);
+    const QSize needs = twips::Size(layout::ClientNeedsWidth, layout::ClientNeedsHeight);
+    const int menuHeight = menuBar()->sizeHint().height();
+    const int width = std::max(outer.width() - frame.left() - frame.right(), needs.width());
+    const int height =
+        std::max(outer.height() - frame.top() - frame.bottom() - menuHeight, needs.height());
+    setFixedSize(width, height + menuHeight);
+    move(twips::Point(layout::WindowLeft, layout::WindowTop));
+}
+
+void frmCoins::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (windowHandle() != nullptr && windowHandle()->frameMargins() != knownFrame_) {
+        FitToFrame();
+    }
+}
+
+void frmCoins::Handle(const std::function<void(CoinBoard&)>& operation) {
+    operation(board_);
+    Redraw();
+}
+
+void frmCoins::Forward(QAbstractButton* button, std::function<void(CoinBoard&)> operation) {
+    connect(button, &QAbstractButton::clicked, this,
+            [this, operation = std::move(operation)] { Handle(operation); });
+}
+
+void frmCoins::Redraw() {
+    const BoardView& view = board_.View();
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        picCoin(i)->move(twips::Point(view.Coin(i).Left, view.Coin(i).Top));
+        picCoin(i)->SetFill(view.Coin(i).Fill);
+        const QString description = QString::fromStdString(spoken::CoinDescription(board_, i));
+        if (picCoin(i)->accessibleDescription() != description) {
+            picCoin(i)->setAccessibleDescription(description);
+        }
+    }
+    picBaseLeft->move(twips::Point(layout::LeftPan.Left, view.LeftPanTop));
+    picBaseRight->move(twips::Point(layout::RightPan.Left, view.RightPanTop));
+
+    const auto showButton = [](QPushButton* button, const ButtonView& shown) {
+        button->setText(QString::fromStdString(shown.Caption));
+        if (button->font().bold() != shown.Bold) {
+            button->setFont(GameFont(shown.Bold));
+        }
+    };
+    showButton(cmdLeft, view.LeftButton);
+    showButton(cmdRight, view.RightButton);
+    showButton(cmdOff, view.OffButton);
+    cmdWeigh->setVisible(view.WeighShown);
+    cmdResetScale->setVisible(view.ResetScaleShown);
+    cmdGuess->setVisible(view.GuessShown);
+    lblDirections->setText(QString::fromStdString(view.Directions));
+    for (int p = 0; p < WeighingsPerGame; ++p) {
+        picResults(p)->Show(view.Results(p));
+    }
+}
+
+// A modal window stops the handler that opened it, so the window shows what the board holds
+// before it waits for the answer.
+void frmCoins::ShowMessage(const std::string& prompt, const std::string& title) {
+    Redraw();
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromStdString(prompt), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void frmCoins::ShowPlayAgain() {
+    Redraw();
+    if (playAgain_ == nullptr) {
+        playAgain_ = new frmPlayAgain([this] { Handle(&CoinBoard::NewGame); },
+                                      [this] { EndProgram(); }, this);
+    }
+    playAgain_->exec();
+}
+
+// Every loop ends, the nested ones of open dialogs included, so no further event runs.
+void frmCoins::EndProgram() {
+    tmr1.stop();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        window->hide();
+    }
+    QCoreApplication::exit(0);
+}
+
+void frmCoins::SetTiltTimer(bool on) {
+    if (on) {
+        tmr1.start();
+    } else {
+        tmr1.stop();
+    }
+}
+
+void frmCoins::FocusResults() {
+    picResults(0)->setFocus();
+}
+
+// Closing the main window from its frame ends the game as Quit does.
+void frmCoins::closeEvent(QCloseEvent* event) {
+    event->accept();
+    EndProgram();
+}
+
+}  // namespace quindle

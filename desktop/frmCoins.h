@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+#include "board/BoardHost.h"
+#include "board/CoinBoard.h"
+#include "board/IndexedArray.h"
+#include "board/view/Keys.h"
+
+class QAbstractButton;
+class QLabel;
+class QPushButton;
+
+namespace quindle {
+
+class CoinBox;
+class PanBar;
+class ResultsPanelView;
+class frmAbout;
+class frmHow;
+class frmPlayAgain;
+class frmWeighings;
+class frmWhatIs;
+
+// The main window: owns the one board, forwards every click, menu command and timer tick to it
+// and then redraws from the board's view. It is also the board's host.
+class frmCoins final : public QMainWindow, public BoardHost {
+    Q_OBJECT
+
+  public:
+    explicit frmCoins(RandomSource& random);
+    ~frmCoins() override;
+
+    const CoinBoard& Board() const { return board_; }
+
+    void ShowMessage(const std::string& prompt, const std::string& title) override;
+    void ShowPlayAgain() override;
+    void SetTiltTimer(bool on) override;
+    void FocusResults() override;
+
+    // Closes every window and ends the program; no further event runs.
+    void EndProgram();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+  private:
+    void BuildControls();
+    void BuildScale();
+    void BuildButtons();
+    void BuildColourButtons();
+    void BuildResults();
+    void BuildMenus();
+    std::function<void()> MenuCommand(const std::string& item);
+    void SetReadingOrder();
+    void FocusCoinAfter(CoinIndex coin, keys::Arrow arrow);
+    void FitToFrame();
+
+    // Every event reaches the board here: its one operation, then every control is brought in
+    // line with the board. Whatever must follow every event belongs in this member.
+    void Handle(const std::function<void(CoinBoard&)>& operation);
+    // A button's click handled as one board operation.
+    void Forward(QAbstractButton* button, std::function<void(CoinBoard&)> operation);
+    void Redraw();
+
+    template <typename Window>
+    void ShowModally(QPointer<Window>& window);
+    void ShowWeighings();
+
+    CoinBoard board_;
+    QMargins knownFrame_;
+
+    QWidget* client = nullptr;
+    QLabel* lblDirections = nullptr;
+    CoinArray<CoinBox*> picCoin;
+    // The two pans of the scale.
+    PanBar* picBaseLeft = nullptr;
+    PanBar* picBaseRight = nullptr;
+    QPushButton* cmdLeft = nullptr;
+    QPushButton* cmdOff = nullptr;
+    QPushButton* cmdRight = nullptr;
+    // All Off Scale; Reset Scale is cmdResetScale.
+    QPushButton* cmdReset = nullptr;
+    QPushButton* cmdWeigh = nullptr;
+    QPushButton* cmdResetScale = nullptr;
+    QPushButton* cmdGuess = nullptr;
+    WeighingArray<ResultsPanelView*> picResults;
+    // The tilt timer: it ticks only while the pans move.
+    QTimer tmr1{this};
+
+    frmPlayAgain* playAgain_ = nullptr;
+    QPointer<frmWhatIs> whatIs_;
+    QPointer<frmHow> how_;
+    QPointer<frmAbout> about_;
+    QPointer<frmWeighings> weighings_;
+};
+
+}  // namespace quindle

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include <QMenuBar>
+#include <QShortcut>
+#include <map>
+
+#include "board/analysis/WeighingAnalysis.h"
+#include "board/view/Menus.h"
+#include "desktop/frmAbout.h"
+#include "desktop/frmCoins.h"
+#include "desktop/frmHow.h"
+#include "desktop/frmWeighings.h"
+#include "desktop/frmWhatIs.h"
+
+namespace quindle {
+
+// The help windows are built on their first showing. OK only hides one, so it keeps what it
+// printed; one closed from its frame is gone and is built afresh next time.
+template <typename Window>
+void frmCoins::ShowModally(QPointer<Window>& window) {
+    if (window.isNull()) {
+        window = new Window(this);
+    }
+    window->exec();
+}
+
+// The window reads the board as it stands when it opens; it changes nothing in the game.
+void frmCoins::ShowWeighings() {
+    if (weighings_.isNull()) {
+        weighings_ = new frmWeighings(this);
+    }
+    weighings_->ShowLines(analysis::WhatTheWeighingsShow(board_.Game()));
+    weighings_->exec();
+}
+
+// What each item of the menu bar does, by its name.
+std::function<void()> frmCoins::MenuCommand(const std::string& item) {
+    const std::map<std::string, std::function<void()>> commands{
+        {"mnuWhatIs", [this] { ShowModally(whatIs_); }},
+        {"mnuHow", [this] { ShowModally(how_); }},
+        {"mnuAbout", [this] { ShowModally(about_); }},
+        {"mnuWeighings", [this] { ShowWeighings(); }},
+        {"mnuNewGame", [this] { Handle(&CoinBoard::NewGame); }},
+        {"mnuQuit", [this] { EndProgram(); }},
+        {"mnuSFW", [this] { Handle(&CoinBoard::StandardFirstWeighing); }},
+        {"mnuSSW1", [this] { Handle(&CoinBoard::StandardSecondWeighingOne); }},
+        {"mnuSSW2", [this] { Handle(&CoinBoard::StandardSecondWeighingTwo); }},
+    };
+    return commands.at(item);
+}
+
+// An item never shown is a shortcut of the window itself: a hidden menu item's shortcut never
+// fires.
+void frmCoins::BuildMenus() {
+    for (const menus::Menu& menu : menus::MenuBar()) {
+        QMenu* shown = menuBar()->addMenu(menu.Caption);
+        shown->setObjectName(menu.Name);
+        for (const menus::Item& item : menu.Items) {
+            if (item.SeparatorAbove) {
+                shown->addSeparator();
+            }
+            if (item.Caption != nullptr) {
+                shown->addAction(item.Caption, this, MenuCommand(item.Name))
+                    ->setObjectName(item.Name);
+            }
+            if (item.CtrlFunctionKey != 0) {
+                auto* shortcut = new QShortcut(
+                    QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_F1 + item.CtrlFunctionKey - 1)), this);
+                shortcut->setObjectName(item.Name);
+                connect(shortcut, &QShortcut::activated, this, MenuCommand(item.Name));
+            }
+        }
+    }
+}
+
+}  // namespace quindle
