@@ -89,11 +89,35 @@ void WhatTheWeighingsShow(benchmark::State& state) {
     }
     board.CoinClick(7);
     for (auto _ : state) {
-        const std::vector<std::string> lines = analysis::WhatTheWeighingsShow(board.Game());
+        const std::vector<std::string> lines = analysis::WhatTheWeighingsShow(board);
         benchmark::DoNotOptimize(lines.data());
     }
 }
 BENCHMARK(WhatTheWeighingsShow)->Unit(benchmark::kMicrosecond);
+
+// Mid-game, with a hint asked for and a weighing on the pans to try in thought: the most
+// searching the window does while weighings are left.
+void WhatTheWeighingsShowWithAHint(benchmark::State& state) {
+    DealSource source(7, false);
+    HostedBoard hosted(source);
+    CoinBoard& board = hosted.board;
+    board.ChooseAction(ClickAction::Left);
+    board.CoinClick(1);
+    board.ChooseAction(ClickAction::Right);
+    board.CoinClick(5);
+    board.Weigh();
+    Settle(board, hosted.host);
+    board.AllOffScale();
+    board.ChooseAction(ClickAction::Left);
+    board.CoinClick(9);
+    board.ChooseAction(ClickAction::Right);
+    board.CoinClick(2);
+    for (auto _ : state) {
+        const std::vector<std::string> lines = analysis::WhatTheWeighingsShow(board, true);
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(WhatTheWeighingsShowWithAHint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

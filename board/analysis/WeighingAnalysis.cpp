@@ -2,11 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "board/analysis/WeighingAnalysis.h"
 
-#include "board/analysis/WeighingSearch.h"
-
 namespace quindle::analysis {
 
 namespace {
+
+constexpr std::array Results{WeighResult::Heavier, WeighResult::Lighter, WeighResult::Balance};
+
+Split SplitOf(const Possibilities& before, const Pans& pans) {
+    Split split{};
+    for (std::size_t n = 0; n < Results.size(); ++n) {
+        split[n] = After(before, pans.Left, pans.Right, Results[n]).Count();
+    }
+    return split;
+}
 
 std::vector<RecordedWeighing> PlanFor(CoinIndex odd, bool heavy, WeighingSearch& search) {
     std::vector<RecordedWeighing> plan;
@@ -32,23 +40,92 @@ CoinIndex OddCoinOf(const GameState& game) {
     return 0;
 }
 
+WeighingReport Report(const RecordedWeighing& weighing, const Possibilities& before,
+                      int weighingsLeft, WeighingSearch& search) {
+    const Pans pans{weighing.Left, weighing.Right};
+    WeighingReport report;
+    report.Weighing = weighing;
+    report.Before = before;
+    report.After = After(before, weighing.Left, weighing.Right, weighing.Result);
+    report.Outcomes = SplitOf(before, pans);
+    report.Made = search.Judge(before, weighing.Left, weighing.Right, weighingsLeft);
+    report.Best = search.BestWeighing(before, weighingsLeft);
+    report.BestOutcomes = SplitOf(before, report.Best.Weighing);
+    report.FindableBefore = search.AlwaysFindable(before, weighingsLeft);
+    report.Findable = search.AlwaysFindable(report.After, weighingsLeft - 1);
+    return report;
+}
+
+// The weighings the game accepts: the same number of coins on each pan, one to five.
+bool Accepted(const Pans& pans) {
+    const int n = CountOf(pans.Left);
+    return n >= 1 && n < PanCapacity && CountOf(pans.Right) == n;
+}
+
+Pans OnThePans(const GameState& game) {
+    Pans pans;
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        if (game.Side(i) == CoinSide::Left) {
+            pans.Left |= CoinBit(i);
+        } else if (game.Side(i) == CoinSide::Right) {
+            pans.Right |= CoinBit(i);
+        }
+    }
+    return pans;
+}
+
+// A balance leaves its coins on the level pans: the weighing just made is not offered again.
+bool JustWeighed(const GameState& game, const Pans& pans) {
+    if (game.Weighings == 0) {
+        return false;
+    }
+    const RecordedWeighing& last = game.Recorded(game.Weighings - 1);
+    return last.Left == pans.Left && last.Right == pans.Right;
+}
+
+std::optional<Preview> PreviewOf(const Position& position, const Possibilities& now,
+                                 WeighingSearch& search) {
+    const GameState& game = position.Game;
+    const Pans pans = OnThePans(game);
+    const int left = WeighingsPerGame - game.Weighings;
+    if (!position.ReadyToWeigh || game.TiltRunning || left == 0 || !Accepted(pans) ||
+        JustWeighed(game, pans)) {
+        return std::nullopt;
+    }
+    Preview preview{pans, now, SplitOf(now, pans), {}, left};
+    for (std::size_t n = 0; n < Results.size(); ++n) {
+        preview.Sure[n] =
+            search.AlwaysFindable(After(now, pans.Left, pans.Right, Results[n]), left - 1);
+    }
+    return preview;
+}
+
+std::optional<Hint> HintFor(const Position& position, const Possibilities& now,
+                            WeighingSearch& search) {
+    const int left = WeighingsPerGame - position.Game.Weighings;
+    if (!position.HintAsked || left == 0 || position.Game.Guessed != 0) {
+        return std::nullopt;
+    }
+    const Ranked best = search.BestWeighing(now, left);
+    return Hint{now, best, SplitOf(now, best.Weighing), left};
+}
+
 }  // namespace
 
-GameAnalysis Analyse(const GameState& game) {
+GameAnalysis Analyse(const Position& position) {
+    const GameState& game = position.Game;
     WeighingSearch search;
     GameAnalysis analysis;
     Possibilities now;
-    analysis.BestFirst = search.BestWorstOutcome(now);
+    analysis.BestFirst = search.BestWeighing(now, WeighingsPerGame);
     for (int k = 0; k < game.Weighings; ++k) {
-        const RecordedWeighing& weighing = game.Recorded(k);
-        WeighingReport report{weighing, After(now, weighing.Left, weighing.Right, weighing.Result),
-                              WorstOutcome(now, weighing.Left, weighing.Right),
-                              search.BestWorstOutcome(now), false};
-        report.Findable = search.AlwaysFindable(report.After, WeighingsPerGame - 1 - k);
-        analysis.Weighings.push_back(report);
-        now = report.After;
+        analysis.Weighings.push_back(Report(game.Recorded(k), now, WeighingsPerGame - k, search));
+        now = analysis.Weighings.back().After;
     }
     analysis.WeighingUnderWay = game.TiltRunning;
+    analysis.OnTheScale = PreviewOf(position, now, search);
+    analysis.HintAsked = position.HintAsked;
+    analysis.Asked = HintFor(position, now, search);
     const CoinIndex odd = OddCoinOf(game);
     if (game.Guessed != 0 && odd != 0) {
         analysis.Guessed = game.Guessed;
@@ -57,6 +134,10 @@ GameAnalysis Analyse(const GameState& game) {
         analysis.Plan = PlanFor(odd, analysis.OddCoinHeavy, search);
     }
     return analysis;
+}
+
+std::vector<std::string> WhatTheWeighingsShow(const CoinBoard& board, bool hintAsked) {
+    return AnalysisLines(Analyse({board.Game(), board.View().WeighShown, hintAsked}));
 }
 
 }  // namespace quindle::analysis

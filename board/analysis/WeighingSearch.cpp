@@ -3,7 +3,6 @@
 #include "board/analysis/WeighingSearch.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace quindle {
 
@@ -106,14 +105,31 @@ Pans ChooseCoins(const Possibilities& now, const CoinKinds& left, const CoinKind
 
 }  // namespace
 
-int WeighingSearch::BestWorstOutcome(const Possibilities& now) {
+Rank WeighingSearch::Judge(const Possibilities& now, CoinSet left, CoinSet right, int weighings) {
+    Rank rank{true, 0};
+    for (WeighResult result : {WeighResult::Heavier, WeighResult::Lighter, WeighResult::Balance}) {
+        const Possibilities after = After(now, left, right, result);
+        rank.Worst = std::max(rank.Worst, after.Count());
+        rank.Sure = rank.Sure && Findable(KindsOf(after), weighings - 1);
+    }
+    return rank;
+}
+
+Ranked WeighingSearch::BestWeighing(const Possibilities& now, int weighings) {
     const CoinKinds kinds = KindsOf(now);
-    int best = std::numeric_limits<int>::max();
+    std::optional<Ranked> best;
     ForEachWeighing(kinds, [&](const CoinKinds& left, const CoinKinds& right) {
-        best = std::min(best, Worst(Outcomes(kinds, left, right)));
+        const auto outcomes = Outcomes(kinds, left, right);
+        const Rank rank{
+            std::all_of(outcomes.begin(), outcomes.end(),
+                        [&](const CoinKinds& after) { return Findable(after, weighings - 1); }),
+            Worst(outcomes)};
+        if (!best || Better(rank, best->Of)) {
+            best = Ranked{ChooseCoins(now, left, right), rank};
+        }
         return false;
     });
-    return best;
+    return *best;
 }
 
 bool WeighingSearch::AlwaysFindable(const Possibilities& now, int weighings) {
@@ -146,24 +162,11 @@ bool WeighingSearch::Findable(const CoinKinds& now, int weighings) {
 }
 
 std::optional<Pans> WeighingSearch::PlanWeighing(const Possibilities& now, int weighings) {
-    const CoinKinds kinds = KindsOf(now);
-    if (PossibilitiesIn(kinds) <= 1 || weighings == 0) {
+    if (now.Count() <= 1 || weighings == 0) {
         return std::nullopt;
     }
-    std::optional<Pans> chosen;
-    int fewest = std::numeric_limits<int>::max();
-    ForEachWeighing(kinds, [&](const CoinKinds& left, const CoinKinds& right) {
-        const auto outcomes = Outcomes(kinds, left, right);
-        const bool sure =
-            std::all_of(outcomes.begin(), outcomes.end(),
-                        [&](const CoinKinds& after) { return Findable(after, weighings - 1); });
-        if (sure && Worst(outcomes) < fewest) {
-            fewest = Worst(outcomes);
-            chosen = ChooseCoins(now, left, right);
-        }
-        return false;
-    });
-    return chosen;
+    const Ranked best = BestWeighing(now, weighings);
+    return best.Of.Sure ? std::optional<Pans>(best.Weighing) : std::nullopt;
 }
 
 }  // namespace quindle

@@ -19,6 +19,29 @@ struct Pans {
     bool operator==(const Pans&) const = default;
 };
 
+// How good a weighing is, by what the game asks: first whether, whatever it shows, the coin can
+// still surely be found with the weighings left (on the last weighing: whether every outcome
+// proves it); then by the most possibilities one of its outcomes can leave. The coin's weight
+// counts only there, since the game is won by the coin alone.
+struct Rank {
+    bool Sure = false;
+    int Worst = 0;
+
+    bool operator==(const Rank&) const = default;
+};
+
+constexpr bool Better(const Rank& a, const Rank& b) {
+    return a.Sure != b.Sure ? a.Sure : a.Worst < b.Worst;
+}
+
+// A weighing chosen by the search, and its rank.
+struct Ranked {
+    Pans Weighing;
+    Rank Of;
+
+    bool operator==(const Ranked&) const = default;
+};
+
 // How many coins of each kind what is known makes them; on a pan, how many of each go there.
 struct CoinKinds {
     int Unknown = 0;  // may be light or heavy
@@ -33,16 +56,20 @@ struct CoinKinds {
 // and remembers what it has found for each count of kinds.
 class WeighingSearch {
   public:
-    // The fewest possibilities some weighing is sure to leave, whatever it shows.
-    int BestWorstOutcome(const Possibilities& now);
+    // The rank of these pans as the next of this many weighings.
+    Rank Judge(const Possibilities& now, CoinSet left, CoinSet right, int weighings);
+
+    // The best next of this many weighings, its coins the lowest numbers of each kind: of the
+    // weighings that rank best, the one with the fewest coins on the scale. Weighings is at
+    // least 1.
+    Ranked BestWeighing(const Possibilities& now, int weighings);
 
     // Whether some plan of this many more weighings always ends with only one coin possible.
     // The game asks for the coin alone, so its weight may stay unknown.
     bool AlwaysFindable(const Possibilities& now, int weighings);
 
-    // The next weighing of a plan that always finds the coin in this many weighings: of those
-    // that keep it sure, the one whose worst outcome leaves fewest possibilities, its coins the
-    // lowest numbers of each kind. None once only one possibility is left, or if no plan is sure.
+    // The next weighing of a plan that always finds the coin in this many weighings: the best
+    // weighing, when it is sure. None once only one possibility is left, or if no plan is sure.
     std::optional<Pans> PlanWeighing(const Possibilities& now, int weighings);
 
   private:

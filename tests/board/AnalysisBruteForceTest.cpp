@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The analysis against a brute force that knows nothing of kinds of coins: every one of the 24
 // hypotheses (a coin, light or heavy) tried against every weighing, and every weighing the game
-// accepts tried for the best.
+// accepts tried for the best, ranked as the game asks: first whether every outcome keeps the coin
+// surely findable with the weighings left, then by the most possibilities an outcome can leave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -150,6 +151,38 @@ bool Findable(Hypotheses open, int weighings) {
     return at->second;
 }
 
+Shows ShowsOf(CoinSet left, CoinSet right) {
+    return {Showing(left, right, WeighResult::Heavier), Showing(left, right, WeighResult::Lighter),
+            Showing(left, right, WeighResult::Balance)};
+}
+
+bool Sure(Hypotheses open, const Shows& shows, int weighings) {
+    return Findable(open & shows[0], weighings - 1) && Findable(open & shows[1], weighings - 1) &&
+           Findable(open & shows[2], weighings - 1);
+}
+
+// The best rank at a point. Where some weighing is sure, the weighings are tried from the fewest
+// possibilities at worst up, so that only a few need the search for a sure plan.
+Rank BestRank(Hypotheses open, int weighings) {
+    static std::map<std::pair<Hypotheses, int>, Rank> known;
+    const auto [at, added] = known.try_emplace({open, weighings}, Rank{false, Best(open)});
+    if (added && Findable(open, weighings)) {
+        std::array<std::vector<const Shows*>, 2 * CoinCount + 1> byWorst;
+        for (const Shows& shows : EveryAcceptedWeighing()) {
+            byWorst.at(static_cast<std::size_t>(WorstOf(open, shows))).push_back(&shows);
+        }
+        for (std::size_t worst = 0; worst < byWorst.size() && !at->second.Sure; ++worst) {
+            for (const Shows* shows : byWorst[worst]) {
+                if (Sure(open, *shows, weighings)) {
+                    at->second = {true, static_cast<int>(worst)};
+                    break;
+                }
+            }
+        }
+    }
+    return at->second;
+}
+
 Hypotheses HypothesesOf(const Possibilities& open) {
     Hypotheses hypotheses = 0;
     for (CoinIndex coin = FirstCoin; coin <= LastCoin; ++coin) {
@@ -169,21 +202,29 @@ bool IsAccepted(const RecordedWeighing& weighing) {
 // that the plan's weighings are accepted, come out as the deal makes them, and leave only the
 // odd coin open.
 void ExpectAgrees(const GameState& game) {
-    const analysis::GameAnalysis shown = analysis::Analyse(game);
+    const analysis::GameAnalysis shown = analysis::Analyse({game});
     ASSERT_EQ(shown.Weighings.size(), static_cast<std::size_t>(game.Weighings));
     Hypotheses open = Every;
     for (int k = 0; k < game.Weighings; ++k) {
+        SCOPED_TRACE(::testing::Message() << "weighing " << k);
+        const int weighings = WeighingsPerGame - k;
         const RecordedWeighing& weighing = game.Recorded(k);
         const analysis::WeighingReport& report = shown.Weighings[static_cast<std::size_t>(k)];
-        EXPECT_EQ(report.Worst,
-                  WorstOf(open, {Showing(weighing.Left, weighing.Right, WeighResult::Heavier),
-                                 Showing(weighing.Left, weighing.Right, WeighResult::Lighter),
-                                 Showing(weighing.Left, weighing.Right, WeighResult::Balance)}));
-        EXPECT_EQ(report.Best, Best(open));
+        const Shows shows = ShowsOf(weighing.Left, weighing.Right);
+        EXPECT_EQ(report.Made, (Rank{Sure(open, shows, weighings), WorstOf(open, shows)}));
+        EXPECT_EQ(report.Best.Of, BestRank(open, weighings));
+        const Pans best = report.Best.Weighing;
+        EXPECT_TRUE(IsAccepted({best.Left, best.Right}));
+        const Shows bestShows = ShowsOf(best.Left, best.Right);
+        EXPECT_EQ(report.Best.Of,
+                  (Rank{Sure(open, bestShows, weighings), WorstOf(open, bestShows)}));
+        EXPECT_EQ(report.BestOutcomes, (analysis::Split{std::popcount(open & bestShows[0]),
+                                                        std::popcount(open & bestShows[1]),
+                                                        std::popcount(open & bestShows[2])}));
+        EXPECT_EQ(report.FindableBefore, Findable(open, weighings));
         open &= Showing(weighing.Left, weighing.Right, weighing.Result);
-        EXPECT_EQ(HypothesesOf(report.After), open) << "after weighing " << k;
-        EXPECT_EQ(report.Findable, Findable(open, WeighingsPerGame - 1 - k))
-            << "after weighing " << k;
+        EXPECT_EQ(HypothesesOf(report.After), open);
+        EXPECT_EQ(report.Findable, Findable(open, weighings - 1));
     }
     if (game.Guessed == 0) {
         return;
@@ -267,7 +308,7 @@ TEST(AnalysisPlan, EachWeighingDependsOnlyOnWhatTheOnesBeforeShowed) {
                 game.Weight(i) = i == odd ? (heavy ? HeavyWeight : LightWeight) : GenuineWeight;
             }
             game.Guessed = 1;
-            const std::vector<RecordedWeighing> plan = analysis::Analyse(game).Plan;
+            const std::vector<RecordedWeighing> plan = analysis::Analyse({game}).Plan;
             EXPECT_EQ(plan.size(), 3U);
             std::vector<WeighResult> shown;
             for (RecordedWeighing pans : plan) {

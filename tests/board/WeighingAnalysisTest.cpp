@@ -27,8 +27,8 @@ struct LiteralCase {
     CoinIndex Odd;
     bool Heavy;
     std::vector<std::pair<Pan, Pan>> Weighings;
-    std::vector<int> Worst;  // of each weighing
-    std::vector<int> Best;   // at the point of each weighing
+    std::vector<Rank> Made;  // each weighing's
+    std::vector<Rank> Best;  // the best weighing's at the point of each
     // What is still possible after the last weighing.
     Pan MayBeLight;
     Pan MayBeHeavy;
@@ -56,16 +56,16 @@ TEST_P(WeighingAnalysisTable, SaysWhatTheWeighingsProved) {
         RunTilt();
     }
 
-    const analysis::GameAnalysis shown = analysis::Analyse(game());
+    const analysis::GameAnalysis shown = analysis::Analyse({game(), view().WeighShown});
 
     ASSERT_EQ(shown.Weighings.size(), c.Weighings.size());
-    std::vector<int> worst;
-    std::vector<int> best;
+    std::vector<Rank> made;
+    std::vector<Rank> best;
     for (const analysis::WeighingReport& report : shown.Weighings) {
-        worst.push_back(report.Worst);
-        best.push_back(report.Best);
+        made.push_back(report.Made);
+        best.push_back(report.Best.Of);
     }
-    EXPECT_EQ(worst, c.Worst);
+    EXPECT_EQ(made, c.Made);
     EXPECT_EQ(best, c.Best);
     const analysis::WeighingReport& last = shown.Weighings.back();
     EXPECT_EQ(last.Weighing.Left, SetOf(c.Weighings.back().first));
@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                     12,
                     true,
                     {{OneToFour, FiveToEight}},
-                    {8},
-                    {8},
+                    {{true, 8}},
+                    {{true, 8}},
                     NineToTwelve,
                     NineToTwelve,
                     8,
@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     true,
                     {{OneToFour, FiveToEight}},
-                    {8},
-                    {8},
+                    {{true, 8}},
+                    {{true, 8}},
                     FiveToEight,
                     OneToFour,
                     8,
@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     12,
                     false,
                     {{{1}, {2}}},
-                    {20},
-                    {8},
+                    {{false, 20}},
+                    {{true, 8}},
                     {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                     {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                     20,
@@ -123,36 +123,35 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     true,
                     {{OneToFour, FiveToEight}, {{1, 2, 5}, {3, 6, 9}}, {{1}, {2}}},
-                    {8, 3, 1},
-                    {8, 3, 1},
+                    {{true, 8}, {true, 3}, {true, 1}},
+                    {{true, 8}, {true, 3}, {true, 1}},
                     {},
                     {1},
                     1,
                     true,
-                    "That proves coin 1 the odd coin, and heavy."},
+                    "Coin 1 is the odd coin, and it is heavy."},
         LiteralCase{"ThirdLeavesTwoCoinsOpen",
                     12,
                     true,
                     {{OneToFour, FiveToEight}, {{9}, {1}}, {{10}, {1}}},
-                    {8, 6, 4},
-                    {8, 3, 2},
+                    {{true, 8}, {false, 6}, {false, 4}},
+                    {{true, 8}, {true, 3}, {false, 2}},
                     {11, 12},
                     {11, 12},
                     4,
                     false,
                     "The odd coin is not proved: no guess among coins 11 and 12 can be sure."},
-        LiteralCase{
-            "CoinProvedWithItsWeightUnknown",
-            12,
-            false,
-            {{OneToFour, FiveToEight}, {{9, 10}, {11, 1}}, {{1}, {2}}},
-            {8, 3, 2},
-            {8, 3, 1},
-            {12},
-            {12},
-            2,
-            true,
-            "That proves coin 12 the odd coin. Whether it is light or heavy is not shown."}),
+        LiteralCase{"CoinProvedWithItsWeightUnknown",
+                    12,
+                    false,
+                    {{OneToFour, FiveToEight}, {{9, 10}, {11, 1}}, {{1}, {2}}},
+                    {{true, 8}, {true, 3}, {true, 2}},
+                    {{true, 8}, {true, 3}, {true, 1}},
+                    {12},
+                    {12},
+                    2,
+                    true,
+                    "Coin 12 is the odd coin. Whether it is light or heavy is not shown."}),
     ByName{});
 
 // A second weighing that cannot be followed by a sure third, though the first left room for one.
@@ -160,7 +159,7 @@ TEST_F(WeighingAnalysisTable, APoorSecondWeighingLeavesNoSurePlan) {
     WeighAndSettle({1, 2, 3, 4}, {5, 6, 7, 8});
     WeighAndSettle({9}, {1});
 
-    const analysis::GameAnalysis shown = analysis::Analyse(game());
+    const analysis::GameAnalysis shown = analysis::Analyse({game(), view().WeighShown});
 
     ASSERT_EQ(shown.Weighings.size(), 2U);
     EXPECT_TRUE(shown.Weighings[0].Findable);
@@ -185,7 +184,7 @@ TEST_F(WeighingAnalysisLines, BeforeAnyWeighingExplainThePuzzle) {
         "No coins have been weighed yet. The best first weighing leaves at most 8 possibilities,"
         " whatever it shows.");
 
-    EXPECT_EQ(analysis::WhatTheWeighingsShow(game()), expected);
+    EXPECT_EQ(analysis::WhatTheWeighingsShow(board), expected);
 }
 
 TEST_F(WeighingAnalysisLines, DuringATiltTheWeighingUnderWayIsNotYetCounted) {
@@ -193,7 +192,7 @@ TEST_F(WeighingAnalysisLines, DuringATiltTheWeighingUnderWayIsNotYetCounted) {
     board.Weigh();
     ASSERT_TRUE(game().TiltRunning);
 
-    const std::vector<std::string> lines = analysis::WhatTheWeighingsShow(game());
+    const std::vector<std::string> lines = analysis::WhatTheWeighingsShow(board);
 
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], "A weighing is under way. It is shown here once the scale comes to rest.");
@@ -214,35 +213,37 @@ TEST_F(WeighingAnalysisLines, AfterTheGuessTellTheCoinAndAPlanThatFindsIt) {
         {"",
          "First Weighing: coins 1, 2, 3 and 4 against coins 5, 6, 7 and 8. The left side is "
          "heavier.",
-         "Whatever it showed, it would have left at most 8 possibilities; the best weighing then "
-         "would have left at most 8. No weighing could have done better.",
-         "Still possible: 8 of 24. Coins 5, 6, 7 and 8 may be light. Coins 1, 2, 3 and 4 may be "
-         "heavy. Coins 9, 10, 11 and 12 are genuine.",
+         "This weighing could leave at most 8 of the 24 possibilities, and whatever it showed, a "
+         "plan could still always find the odd coin. No weighing could have done better.",
+         "Still possible: 8 of 24. The odd coin may be light and one of coins 5, 6, 7 and 8, or "
+         "heavy and one of coins 1, 2, 3 and 4. Coins 9, 10, 11 and 12 are genuine.",
          "With 2 weighings left, a plan can still always find the odd coin.",
          "",
          "Second Weighing: coin 5 against coin 6. The left side is heavier.",
-         "Whatever it showed, it would have left at most 6 possibilities; the best weighing then "
-         "would have left at most 3.",
-         "Still possible: 1 of 24. Coin 6 may be light. Coins 1, 2, 3, 4, 5, 7, 8, 9, 10, 11 and "
-         "12 are genuine.",
-         "That proves coin 6 the odd coin, and light.",
+         "This weighing could leave at most 6 of the 8 possibilities. Not every outcome would "
+         "leave a sure plan. Coins 1, 2 and 9 against coins 3, 4 and 5 would have been better "
+         "(coin 9 is known to be genuine): it would split the 8 into 3, 2 and 3, and whatever it "
+         "showed, a plan could still always find the odd coin.",
+         "The outcome was lucky: it left 1, where another outcome would have left 6.",
+         "Still possible: 1 of 24.",
+         "Coin 6 is the odd coin, and it is light.",
          "",
          "Third Weighing: coin 7 against coin 1. The two sides balance.",
-         "Whatever it showed, it would have left at most 1 possibility; the best weighing then "
-         "would have left at most 1. No weighing could have done better.",
-         "Still possible: 1 of 24. Coin 6 may be light. Coins 1, 2, 3, 4, 5, 7, 8, 9, 10, 11 and "
-         "12 are genuine.",
-         "That proves coin 6 the odd coin, and light.",
+         "This weighing told nothing new: it could only come out one way, because every coin on "
+         "the scale was already known to be genuine.",
+         "Still possible: 1 of 24.",
+         "Coin 6 is the odd coin, and it is light.",
          "",
          "You guessed coin 5. The odd coin was coin 6, and it was light.",
          "One plan that always finds the odd coin would have weighed, for this coin:",
-         "First Weighing: coins 1, 2, 3 and 4 against coins 5, 6, 7 and 8. The left side is "
-         "heavier.",
-         "Second Weighing: coins 1, 2 and 9 against coins 3, 4 and 5. The two sides balance.",
-         "Third Weighing: coin 6 against coin 7. The right side is heavier.",
-         "That proves coin 6 the odd coin, and light."});
+         "First Weighing: coins 1, 2, 3 and 4 against coins 5, 6, 7 and 8; the left side would "
+         "be heavier.",
+         "Second Weighing: coins 1, 2 and 9 against coins 3, 4 and 5; the two sides would "
+         "balance.",
+         "Third Weighing: coin 6 against coin 7; the right side would be heavier.",
+         "That would have proved that coin 6 is the odd coin, and that it is light."});
 
-    EXPECT_EQ(analysis::WhatTheWeighingsShow(game()), expected);
+    EXPECT_EQ(analysis::WhatTheWeighingsShow(board), expected);
 }
 
 TEST_F(WeighingAnalysisLines, ANewGameStartsTheAccountAfresh) {
@@ -255,7 +256,7 @@ TEST_F(WeighingAnalysisLines, ANewGameStartsTheAccountAfresh) {
 
     board.NewGame();
 
-    const analysis::GameAnalysis shown = analysis::Analyse(game());
+    const analysis::GameAnalysis shown = analysis::Analyse({game(), view().WeighShown});
     EXPECT_TRUE(shown.Weighings.empty());
     EXPECT_EQ(shown.Guessed, 0);
     EXPECT_TRUE(shown.Plan.empty());

@@ -58,7 +58,7 @@ void ReadAndCloseNext(GameWindow& game, Seen& seen) {
 
 QStringList BoardLines(const GameWindow& game) {
     QStringList lines;
-    for (const std::string& line : analysis::WhatTheWeighingsShow(game.Board().Game())) {
+    for (const std::string& line : analysis::WhatTheWeighingsShow(game.Board())) {
         lines << QString::fromStdString(line);
     }
     return lines;
@@ -155,7 +155,8 @@ void WeighingsWindowTest::AfterTheGameItTellsTheCoinAndFitsTheScreen() {
     ExpectShownAsTheBoardSays(game, seen);
     QVERIFY(
         seen.Lines.contains("You guessed coin 12. The odd coin was coin 12, and it was heavy."));
-    QCOMPARE(seen.Lines.last(), QString("That proves coin 12 the odd coin, and heavy."));
+    QCOMPARE(seen.Lines.last(),
+             QString("That would have proved that coin 12 is the odd coin, and that it is heavy."));
 }
 
 QTEST_MAIN(WeighingsWindowTest)

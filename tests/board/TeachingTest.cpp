@@ -1,0 +1,294 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+// What the window says of a weighing, word for word: the trap on the last weighing, luck, a
+// weighing that told nothing new, the best weighing named where the player's fell short, the
+// outcomes of the weighing on the pans, and a good weighing when one is asked for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/analysis/WeighingAnalysis.h"
+#include "tests/support/BoardFixture.h"
+
+namespace quindle::testing {
+namespace {
+
+using Pan = std::vector<CoinIndex>;
+
+struct TeachingCase {
+    std::string Name;
+    CoinIndex Odd;
+    bool Heavy;
+    std::vector<std::pair<Pan, Pan>> Weighings;
+    // Coins laid on the pans after the weighings, not weighed.
+    std::pair<Pan, Pan> Laid;
+    bool HintAsked;
+    std::vector<std::string> LastGroup;
+};
+
+class Teaching : public BoardFixture, public ::testing::WithParamInterface<TeachingCase> {
+  protected:
+    void Lay(const std::pair<Pan, Pan>& pans) {
+        board.AllOffScale();
+        for (const auto& [action, coins] : {std::pair{ClickAction::Left, pans.first},
+                                            std::pair{ClickAction::Right, pans.second}}) {
+            board.ChooseAction(action);
+            for (CoinIndex i : coins) {
+                board.CoinClick(i);
+            }
+        }
+    }
+
+    // The lines after the last empty one.
+    static std::vector<std::string> LastGroup(const std::vector<std::string>& lines) {
+        auto from = lines.end();
+        while (from != lines.begin() && !(from - 1)->empty()) {
+            --from;
+        }
+        return {from, lines.end()};
+    }
+};
+
+TEST_P(Teaching, SaysWhatHappenedWhatWouldHaveBeenBetterAndWhy) {
+    const TeachingCase& c = GetParam();
+    Deal(c.Odd, c.Heavy);
+    for (const auto& pans : c.Weighings) {
+        Lay(pans);
+        board.Weigh();
+        RunTilt();
+    }
+    if (!c.Laid.first.empty()) {
+        Lay(c.Laid);
+    }
+    const GameState before = game();
+    const BoardView shown = view();
+
+    EXPECT_EQ(LastGroup(analysis::WhatTheWeighingsShow(board, c.HintAsked)), c.LastGroup);
+    EXPECT_EQ(game(), before) << "the account changes nothing in the game";
+    EXPECT_EQ(view(), shown);
+}
+
+const Pan OneToFour{1, 2, 3, 4};
+const Pan FiveToEight{5, 6, 7, 8};
+
+INSTANTIATE_TEST_SUITE_P(
+    Weighings, Teaching,
+    ::testing::Values(
+        TeachingCase{
+            "TheTrapOnTheLastWeighing",
+            12,
+            true,
+            {{OneToFour, FiveToEight}, {{9}, {10}}, {{11}, {12}}},
+            {},
+            false,
+            {"Third Weighing: coin 11 against coin 12. The right side is heavier.",
+             "This weighing could leave at most 2 of the 4 possibilities. Not every outcome would "
+             "prove the odd coin. Coin 1 against coin 11 would have been better (coin 1 is known "
+             "to be genuine): it would split the 4 into 1, 1 and 2, and whatever it showed, it "
+             "would prove the odd coin.",
+             "Still possible: 2 of 24. The odd coin may be light and coin 11, or heavy and coin "
+             "12. Coins 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10 are genuine.",
+             "The odd coin is not proved: no guess among coins 11 and 12 can be sure."}},
+        TeachingCase{
+            "OnePossibilityShortOfTheBestIsNotPraised",
+            12,
+            true,
+            {{OneToFour, FiveToEight}, {{9}, {10}}},
+            {},
+            false,
+            {"Second Weighing: coin 9 against coin 10. The two sides balance.",
+             "This weighing could leave at most 4 of the 8 possibilities, and whatever it showed, "
+             "a plan could still always find the odd coin. Coins 1 and 9 against coins 10 and 11 "
+             "would have been better (coin 1 is known to be genuine): it would split the 8 into "
+             "3, 3 and 2, and whatever it showed, a plan could still always find the odd coin.",
+             "Still possible: 4 of 24. The odd coin may be one of coins 11 and 12, light or heavy. "
+             "Coins 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10 are genuine.",
+             "With 1 weighing left, a plan can still always find the odd coin."}},
+        TeachingCase{
+            "ALuckyOutcomeProvesTheCoin",
+            9,
+            true,
+            {{OneToFour, FiveToEight}, {{9}, {1}}},
+            {},
+            false,
+            {"Second Weighing: coin 9 against coin 1. The left side is heavier.",
+             "This weighing could leave at most 6 of the 8 possibilities. Not every outcome would "
+             "leave a sure plan. Coins 1 and 9 against coins 10 and 11 would have been better "
+             "(coin 1 is known to be genuine): it would split the 8 into 3, 3 and 2, and whatever "
+             "it showed, a plan could still always find the odd coin.",
+             "The outcome was lucky: it left 1, where another outcome would have left 6.",
+             "Still possible: 1 of 24.", "Coin 9 is the odd coin, and it is heavy."}},
+        TeachingCase{
+            "ALuckyOutcomeGivesASurePlanNow",
+            1,
+            true,
+            {{{1}, {2}}},
+            {},
+            false,
+            {"First Weighing: coin 1 against coin 2. The left side is heavier.",
+             "This weighing could leave at most 20 of the 24 possibilities. Not every outcome "
+             "would leave a sure plan. Coins 1, 2, 3 and 4 against coins 5, 6, 7 and 8 would have "
+             "been better: it would split the 24 into 8, 8 and 8, and whatever it showed, a plan "
+             "could still always find the odd coin.",
+             "The outcome was lucky: it left 2, where another outcome would have left 20.",
+             "Still possible: 2 of 24. The odd coin may be light and coin 2, or heavy and coin 1. "
+             "Coins 3, 4, 5, 6, 7, 8, 9, 10, 11 and 12 are genuine.",
+             "With 2 weighings left, a plan can now always find the odd coin."}},
+        TeachingCase{
+            "LuckProvesTheCoinAfterTheSurePlanWasLost",
+            10,
+            true,
+            {{OneToFour, FiveToEight}, {{9}, {1}}, {{10}, {1}}},
+            {},
+            false,
+            {"Third Weighing: coin 10 against coin 1. The left side is heavier.",
+             "This weighing could leave at most 4 of the 6 possibilities. Coin 10 against coin 11 "
+             "would have been better: it would split the 6 into 2, 2 and 2.",
+             "The outcome was lucky: no plan could have been sure of finding the odd coin, yet "
+             "this one proved it.",
+             "Still possible: 1 of 24.", "Coin 10 is the odd coin, and it is heavy."}},
+        TeachingCase{
+            "ARepeatTellsNothingNew",
+            1,
+            true,
+            {{OneToFour, FiveToEight}, {OneToFour, FiveToEight}},
+            {},
+            false,
+            {"Second Weighing: coins 1, 2, 3 and 4 against coins 5, 6, 7 and 8. The left side is "
+             "heavier.",
+             "This weighing told nothing new: it could only come out one way, because the "
+             "weighings before it had already shown how it must come out.",
+             "Still possible: 8 of 24. The odd coin may be light and one of coins 5, 6, 7 and 8, "
+             "or heavy and one of coins 1, 2, 3 and 4. Coins 9, 10, 11 and 12 are genuine.",
+             "With 1 weighing left, no plan can be sure of finding the odd coin."}},
+        TeachingCase{
+            "GenuineCoinsTellNothingNew",
+            12,
+            true,
+            {{OneToFour, FiveToEight}, {{1}, {2}}},
+            {},
+            false,
+            {"Second Weighing: coin 1 against coin 2. The two sides balance.",
+             "This weighing told nothing new: it could only come out one way, because every coin "
+             "on the scale was already known to be genuine.",
+             "Still possible: 8 of 24. The odd coin may be one of coins 9, 10, 11 and 12, light or "
+             "heavy. Coins 1, 2, 3, 4, 5, 6, 7 and 8 are genuine.",
+             "With 1 weighing left, no plan can be sure of finding the odd coin."}},
+        TeachingCase{
+            "AWeighingAfterTheCoinWasProved",
+            12,
+            false,
+            {{OneToFour, FiveToEight}, {{9, 10}, {11, 1}}, {{12}, {1}}},
+            {},
+            false,
+            {"Third Weighing: coin 12 against coin 1. The right side is heavier.",
+             "The odd coin was already proved before this weighing; only its weight was still "
+             "open.",
+             "Still possible: 1 of 24.", "Coin 12 is the odd coin, and it is light."}},
+        TeachingCase{
+            "TheFirstWeighingOnThePans",
+            12,
+            true,
+            {},
+            {OneToFour, FiveToEight},
+            false,
+            {"On the scale now: coins 1, 2, 3 and 4 against coins 5, 6, 7 and 8. Before you "
+             "weigh, this is what each outcome would leave.",
+             "If the left side is heavier, 8 of the 24 possibilities would be left, and a plan "
+             "could still always find the odd coin.",
+             "If the right side is heavier, 8 of the 24 possibilities would be left, and a plan "
+             "could still always find the odd coin.",
+             "If the two sides balance, 8 of the 24 possibilities would be left, and a plan could "
+             "still always find the odd coin."}},
+        TeachingCase{
+            "TheTrapOnThePans",
+            12,
+            true,
+            {{OneToFour, FiveToEight}, {{9}, {10}}},
+            {{11}, {12}},
+            false,
+            {"On the scale now: coin 11 against coin 12. Before you weigh, this is what each "
+             "outcome would leave.",
+             "If the left side is heavier, 2 of the 4 possibilities would be left, and that would "
+             "not prove the odd coin.",
+             "If the right side is heavier, 2 of the 4 possibilities would be left, and that "
+             "would not prove the odd coin.",
+             "The two sides cannot balance."}},
+        TeachingCase{
+            "ASecondWeighingThatLosesTheSurePlanOnThePans",
+            12,
+            true,
+            {{OneToFour, FiveToEight}},
+            {{9}, {1}},
+            false,
+            {"On the scale now: coin 9 against coin 1. Before you weigh, this is what each "
+             "outcome would leave.",
+             "If the left side is heavier, 1 of the 8 possibilities would be left, and a plan "
+             "could still always find the odd coin.",
+             "If the right side is heavier, 1 of the 8 possibilities would be left, and a plan "
+             "could still always find the odd coin.",
+             "If the two sides balance, 6 of the 8 possibilities would be left, and no plan could "
+             "then be sure of finding the odd coin."}},
+        TeachingCase{
+            "UnevenPansAreNotTried",
+            12,
+            true,
+            {{OneToFour, FiveToEight}},
+            {{9, 10}, {1}},
+            false,
+            {"First Weighing: coins 1, 2, 3 and 4 against coins 5, 6, 7 and 8. The two sides "
+             "balance.",
+             "This weighing could leave at most 8 of the 24 possibilities, and whatever it "
+             "showed, a plan could still always find the odd coin. No weighing could have done "
+             "better.",
+             "Still possible: 8 of 24. The odd coin may be one of coins 9, 10, 11 and 12, light or "
+             "heavy. Coins 1, 2, 3, 4, 5, 6, 7 and 8 are genuine.",
+             "With 2 weighings left, a plan can still always find the odd coin."}},
+        TeachingCase{"AGoodFirstWeighingWhenAsked",
+                     12,
+                     true,
+                     {},
+                     {},
+                     true,
+                     {"A good weighing now: coins 1, 2, 3 and 4 against coins 5, 6, 7 and 8. It "
+                      "would split the 24 into 8, 8 and 8, and whatever it showed, a plan could "
+                      "still always find the odd coin."}},
+        TeachingCase{"AGoodSecondWeighingUsesAGenuineCoin",
+                     1,
+                     true,
+                     {{OneToFour, FiveToEight}},
+                     {},
+                     true,
+                     {"A good weighing now: coins 1, 2 and 9 against coins 3, 4 and 5 (coin 9 is "
+                      "known to be genuine). It would split the 8 into 3, 2 and 3, and whatever "
+                      "it showed, a plan could still always find the odd coin."}},
+        TeachingCase{"NoSureWeighingIsLeftToSuggest",
+                     12,
+                     true,
+                     {{OneToFour, FiveToEight}, {{9}, {1}}},
+                     {},
+                     true,
+                     {"A good weighing now: coin 10 against coin 11. It would split the 6 into 2, "
+                      "2 and 2.",
+                      "No weighing can make sure of the odd coin now; this one leaves the fewest "
+                      "possibilities at worst."}},
+        TeachingCase{"NoWeighingIsNeededOnceTheCoinIsProved",
+                     12,
+                     false,
+                     {{OneToFour, FiveToEight}, {{9, 10}, {11, 1}}},
+                     {},
+                     true,
+                     {"The odd coin is already proved: no weighing is needed to find it."}},
+        TeachingCase{"NoWeighingIsLeftAfterTheThird",
+                     12,
+                     true,
+                     {{OneToFour, FiveToEight}, {{9}, {10}}, {{11}, {1}}},
+                     {},
+                     true,
+                     {"No weighings are left: there is no weighing to suggest."}}),
+    ByName{});
+
+}  // namespace
+}  // namespace quindle::testing
