@@ -89,7 +89,8 @@ void WhatTheWeighingsShow(benchmark::State& state) {
     }
     board.CoinClick(7);
     for (auto _ : state) {
-        const std::vector<std::string> lines = analysis::WhatTheWeighingsShow(board);
+        const std::vector<std::string> lines =
+            analysis::Lines(analysis::WhatTheWeighingsShow(board));
         benchmark::DoNotOptimize(lines.data());
     }
 }
@@ -113,7 +114,8 @@ void WhatTheWeighingsShowWithAHint(benchmark::State& state) {
     board.ChooseAction(ClickAction::Right);
     board.CoinClick(2);
     for (auto _ : state) {
-        const std::vector<std::string> lines = analysis::WhatTheWeighingsShow(board, true);
+        const std::vector<std::string> lines =
+            analysis::Lines(analysis::WhatTheWeighingsShow(board, true));
         benchmark::DoNotOptimize(lines.data());
     }
 }

@@ -29,7 +29,7 @@ void frmCoins::ShowWeighings() {
     if (weighings_.isNull()) {
         weighings_ = new frmWeighings(this);
     }
-    weighings_->ShowLines(analysis::WhatTheWeighingsShow(board_));
+    weighings_->ShowLines(analysis::Lines(analysis::WhatTheWeighingsShow(board_)));
     weighings_->exec();
 }
 

@@ -116,7 +116,7 @@ std::string HelpPagesJson() {
 
 std::string WeighingsJson() {
     JsonText json;
-    Texts(json, analysis::WhatTheWeighingsShow(Board()));
+    Texts(json, analysis::Lines(analysis::WhatTheWeighingsShow(Board())));
     return json.Text();
 }
 

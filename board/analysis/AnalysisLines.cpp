@@ -231,7 +231,12 @@ std::string VerdictLine(const WeighingReport& report, int weighingsLeft) {
                 {{"left", Weighings(weighingsLeft)}});
 }
 
-void AddStart(const GameAnalysis& analysis, std::vector<std::string>& lines) {
+std::string PictureCaption(const char* caption, const Possibilities& open) {
+    return Fill(caption, {{"count", Number(open.Count())}, {"all", Number(AllPossibilities)}});
+}
+
+Section Start(const GameAnalysis& analysis) {
+    std::vector<std::string> lines;
     lines.push_back(
         Fill("At the start any of the {coins} coins may be the odd coin, light or heavy:"
              " {all}.",
@@ -247,11 +252,18 @@ void AddStart(const GameAnalysis& analysis, std::vector<std::string>& lines) {
                  " {worst}, whatever it shows.",
                  {{"worst", PossibilitiesPhrase(analysis.BestFirst.Of.Worst)}}));
     }
+    const Possibilities start;
+    return {lines,
+            Picture{PictureCaption("At the start: {count} of {all} possible", start), start, {}}};
 }
 
-void AddWeighing(std::size_t k, const WeighingReport& report, std::vector<std::string>& lines) {
+Section Weighing(std::size_t k, const WeighingReport& report) {
+    static constexpr std::array<const char*, WeighingsPerGame> after{
+        "After the first weighing: {count} of {all} possible",
+        "After the second weighing: {count} of {all} possible",
+        "After the third weighing: {count} of {all} possible"};
     const int weighingsLeft = WeighingsPerGame - static_cast<int>(k);
-    lines.emplace_back();
+    std::vector<std::string> lines;
     lines.push_back(WeighingLine(k, report.Weighing));
     if (Proves(report.Before) && report.Before.Count() > 1) {
         lines.push_back(
@@ -267,16 +279,7 @@ void AddWeighing(std::size_t k, const WeighingReport& report, std::vector<std::s
     }
     lines.push_back(StillPossibleLine(report.After));
     lines.push_back(VerdictLine(report, weighingsLeft - 1));
-}
-
-void AddWeighings(const GameAnalysis& analysis, std::vector<std::string>& lines) {
-    for (std::size_t k = 0; k < analysis.Weighings.size(); ++k) {
-        AddWeighing(k, analysis.Weighings[k], lines);
-    }
-    if (analysis.WeighingUnderWay) {
-        lines.emplace_back();
-        lines.push_back("A weighing is under way. It is shown here once the scale comes to rest.");
-    }
+    return {lines, Picture{PictureCaption(after.at(k), report.After), report.After, {}}};
 }
 
 std::string OutcomeSentence(std::size_t n, int before, int left, bool sure, int weighingsLeft) {
@@ -299,8 +302,8 @@ std::string OutcomeSentence(std::size_t n, int before, int left, bool sure, int 
 }
 
 // A weighing tried in thought before it is spent.
-void AddPreview(const Preview& preview, std::vector<std::string>& lines) {
-    lines.emplace_back();
+Section PreviewSection(const Preview& preview) {
+    std::vector<std::string> lines;
     lines.push_back(
         Fill("On the scale now: {pans}. Before you weigh, this is what each outcome"
              " would leave.",
@@ -309,20 +312,20 @@ void AddPreview(const Preview& preview, std::vector<std::string>& lines) {
         lines.push_back(OutcomeSentence(n, preview.Before.Count(), preview.Outcomes.at(n),
                                         preview.Sure.at(n), preview.WeighingsLeft));
     }
+    return {lines, std::nullopt};
 }
 
-void AddHint(const GameAnalysis& analysis, std::vector<std::string>& lines) {
-    lines.emplace_back();
+Section HintSection(const GameAnalysis& analysis) {
     if (!analysis.Asked) {
-        lines.push_back("No weighings are left: there is no weighing to suggest.");
-        return;
+        return {{"No weighings are left: there is no weighing to suggest."}, std::nullopt};
     }
     const Hint& hint = *analysis.Asked;
     if (Proves(hint.Before)) {
-        lines.push_back("The odd coin is already proved: no weighing is needed to find it.");
-        return;
+        return {{"The odd coin is already proved: no weighing is needed to find it."},
+                std::nullopt};
     }
     const Pans& best = hint.Best.Weighing;
+    std::vector<std::string> lines;
     lines.push_back(Fill("A good weighing now: {pans}{aside}. {split}{sure}.",
                          {{"pans", PansPhrase(best)},
                           {"aside", GenuineAside(best, hint.Before)},
@@ -333,10 +336,13 @@ void AddHint(const GameAnalysis& analysis, std::vector<std::string>& lines) {
             "No weighing can make sure of the odd coin now; this one leaves the fewest"
             " possibilities at worst.");
     }
+    return {lines,
+            Picture{PictureCaption("A good weighing now: {count} of {all} possible", hint.Before),
+                    hint.Before, best}};
 }
 
-void AddEnd(const GameAnalysis& analysis, std::vector<std::string>& lines) {
-    lines.emplace_back();
+Section End(const GameAnalysis& analysis) {
+    std::vector<std::string> lines;
     lines.push_back(
         Fill(analysis.OddCoinHeavy
                  ? "You guessed coin {guessed}. The odd coin was coin {odd}, and it was"
@@ -359,24 +365,46 @@ void AddEnd(const GameAnalysis& analysis, std::vector<std::string>& lines) {
                              : "That would have proved that {coin} is the odd coin, and that it"
                                " is light.",
                          {{"coin", coin}}));
+    return {lines, std::nullopt};
 }
 
 }  // namespace
 
-std::vector<std::string> AnalysisLines(const GameAnalysis& analysis) {
-    std::vector<std::string> lines;
-    AddStart(analysis, lines);
-    AddWeighings(analysis, lines);
+std::vector<Section> AnalysisSections(const GameAnalysis& analysis) {
+    std::vector<Section> sections{Start(analysis)};
+    for (std::size_t k = 0; k < analysis.Weighings.size(); ++k) {
+        sections.push_back(Weighing(k, analysis.Weighings[k]));
+    }
+    if (analysis.WeighingUnderWay) {
+        sections.push_back(
+            {{"A weighing is under way. It is shown here once the scale comes to rest."},
+             std::nullopt});
+    }
     if (analysis.OnTheScale) {
-        AddPreview(*analysis.OnTheScale, lines);
+        sections.push_back(PreviewSection(*analysis.OnTheScale));
     }
     if (analysis.HintAsked) {
-        AddHint(analysis, lines);
+        sections.push_back(HintSection(analysis));
     }
     if (analysis.Guessed != 0) {
-        AddEnd(analysis, lines);
+        sections.push_back(End(analysis));
+    }
+    return sections;
+}
+
+std::vector<std::string> Lines(const std::vector<Section>& sections) {
+    std::vector<std::string> lines;
+    for (const Section& section : sections) {
+        if (!lines.empty()) {
+            lines.emplace_back();
+        }
+        lines.insert(lines.end(), section.Paragraphs.begin(), section.Paragraphs.end());
     }
     return lines;
+}
+
+std::vector<std::string> AnalysisLines(const GameAnalysis& analysis) {
+    return Lines(AnalysisSections(analysis));
 }
 
 }  // namespace quindle::analysis

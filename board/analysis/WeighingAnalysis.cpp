@@ -136,8 +136,8 @@ GameAnalysis Analyse(const Position& position) {
     return analysis;
 }
 
-std::vector<std::string> WhatTheWeighingsShow(const CoinBoard& board, bool hintAsked) {
-    return AnalysisLines(Analyse({board.Game(), board.View().WeighShown, hintAsked}));
+std::vector<Section> WhatTheWeighingsShow(const CoinBoard& board, bool hintAsked) {
+    return AnalysisSections(Analyse({board.Game(), board.View().WeighShown, hintAsked}));
 }
 
 }  // namespace quindle::analysis

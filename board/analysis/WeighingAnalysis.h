@@ -90,10 +90,48 @@ struct Position {
 
 GameAnalysis Analyse(const Position& position);
 
+// A small picture of the 24 possibilities beside a part of the account: for each coin, whether
+// it may still be the odd coin and light, and heavy. A coin that may be neither is genuine.
+struct Picture {
+    std::string Caption;
+    Possibilities Open;
+    // The coins of a good weighing, marked on the picture of the hint.
+    Pans Suggested;
+
+    bool operator==(const Picture&) const = default;
+};
+
+// A part of the account: its paragraphs, and the picture beside them where it has one. The
+// start and each weighing have a picture, and so has a hint.
+struct Section {
+    std::vector<std::string> Paragraphs;
+    std::optional<Picture> Beside;
+
+    bool operator==(const Section&) const = default;
+};
+
+// The analysis in the game's words, in parts.
+std::vector<Section> AnalysisSections(const GameAnalysis& analysis);
+
+// The parts as lines, one paragraph a line; an empty line parts two sections.
+std::vector<std::string> Lines(const std::vector<Section>& sections);
+
 // The analysis in the game's words, one paragraph a line; an empty line parts two groups.
 std::vector<std::string> AnalysisLines(const GameAnalysis& analysis);
 
-// The lines of the window "What The Weighings Show" for the game as it stands.
-std::vector<std::string> WhatTheWeighingsShow(const CoinBoard& board, bool hintAsked = false);
+// The window "What The Weighings Show" for the game as it stands.
+std::vector<Section> WhatTheWeighingsShow(const CoinBoard& board, bool hintAsked = false);
+
+// The words a screen reader hears of a picture, read as a table: a row for each coin.
+namespace picture {
+constexpr const char* CoinHeader = "Coin";
+constexpr const char* LightHeader = "May be light";
+constexpr const char* HeavyHeader = "May be heavy";
+constexpr const char* SuggestedHeader = "In the good weighing";
+constexpr const char* Yes = "yes";
+constexpr const char* No = "no";
+constexpr const char* OnLeft = "left pan";
+constexpr const char* OnRight = "right pan";
+}  // namespace picture
 
 }  // namespace quindle::analysis

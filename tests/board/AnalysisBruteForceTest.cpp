@@ -203,6 +203,7 @@ bool IsAccepted(const RecordedWeighing& weighing) {
 // odd coin open.
 void ExpectAgrees(const GameState& game) {
     const analysis::GameAnalysis shown = analysis::Analyse({game});
+    const std::vector<analysis::Section> sections = analysis::AnalysisSections(shown);
     ASSERT_EQ(shown.Weighings.size(), static_cast<std::size_t>(game.Weighings));
     Hypotheses open = Every;
     for (int k = 0; k < game.Weighings; ++k) {
@@ -224,6 +225,10 @@ void ExpectAgrees(const GameState& game) {
         EXPECT_EQ(report.FindableBefore, Findable(open, weighings));
         open &= Showing(weighing.Left, weighing.Right, weighing.Result);
         EXPECT_EQ(HypothesesOf(report.After), open);
+        const std::optional<analysis::Picture>& picture =
+            sections.at(static_cast<std::size_t>(k) + 1).Beside;
+        ASSERT_TRUE(picture.has_value());
+        EXPECT_EQ(HypothesesOf(picture->Open), open) << "the picture beside it";
         EXPECT_EQ(report.Findable, Findable(open, weighings - 1));
     }
     if (game.Guessed == 0) {

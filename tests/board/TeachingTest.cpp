@@ -65,7 +65,8 @@ TEST_P(Teaching, SaysWhatHappenedWhatWouldHaveBeenBetterAndWhy) {
     const GameState before = game();
     const BoardView shown = view();
 
-    EXPECT_EQ(LastGroup(analysis::WhatTheWeighingsShow(board, c.HintAsked)), c.LastGroup);
+    EXPECT_EQ(LastGroup(analysis::Lines(analysis::WhatTheWeighingsShow(board, c.HintAsked))),
+              c.LastGroup);
     EXPECT_EQ(game(), before) << "the account changes nothing in the game";
     EXPECT_EQ(view(), shown);
 }
@@ -289,6 +290,45 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      {"No weighings are left: there is no weighing to suggest."}}),
     ByName{});
+
+CoinSet SetOf(const Pan& coins) {
+    CoinSet set = 0;
+    for (CoinIndex i : coins) {
+        set |= CoinBit(i);
+    }
+    return set;
+}
+
+// The small pictures beside the account: 24 narrowing to 8 to 4, and the hint's coins marked.
+TEST_F(Teaching, EachPictureShowsWhatIsStillPossibleThen) {
+    Lay({OneToFour, FiveToEight});
+    board.Weigh();
+    RunTilt();
+    Lay({{9}, {10}});
+    board.Weigh();
+    RunTilt();
+    Lay({{11}, {12}});
+
+    const std::vector<analysis::Section> sections = analysis::WhatTheWeighingsShow(board, true);
+
+    std::vector<std::optional<analysis::Picture>> pictures;
+    for (const analysis::Section& section : sections) {
+        pictures.push_back(section.Beside);
+    }
+    const CoinSet all = SetOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    const std::vector<std::optional<analysis::Picture>> expected{
+        analysis::Picture{"At the start: 24 of 24 possible", {all, all}, {}},
+        analysis::Picture{"After the first weighing: 8 of 24 possible",
+                          {SetOf({9, 10, 11, 12}), SetOf({9, 10, 11, 12})},
+                          {}},
+        analysis::Picture{
+            "After the second weighing: 4 of 24 possible", {SetOf({11, 12}), SetOf({11, 12})}, {}},
+        std::nullopt,  // the weighing on the pans, tried in thought
+        analysis::Picture{"A good weighing now: 4 of 24 possible",
+                          {SetOf({11, 12}), SetOf({11, 12})},
+                          {SetOf({1}), SetOf({11})}}};
+    EXPECT_EQ(pictures, expected);
+}
 
 }  // namespace
 }  // namespace quindle::testing

@@ -184,7 +184,7 @@ TEST_F(WeighingAnalysisLines, BeforeAnyWeighingExplainThePuzzle) {
         "No coins have been weighed yet. The best first weighing leaves at most 8 possibilities,"
         " whatever it shows.");
 
-    EXPECT_EQ(analysis::WhatTheWeighingsShow(board), expected);
+    EXPECT_EQ(analysis::Lines(analysis::WhatTheWeighingsShow(board)), expected);
 }
 
 TEST_F(WeighingAnalysisLines, DuringATiltTheWeighingUnderWayIsNotYetCounted) {
@@ -192,7 +192,7 @@ TEST_F(WeighingAnalysisLines, DuringATiltTheWeighingUnderWayIsNotYetCounted) {
     board.Weigh();
     ASSERT_TRUE(game().TiltRunning);
 
-    const std::vector<std::string> lines = analysis::WhatTheWeighingsShow(board);
+    const std::vector<std::string> lines = analysis::Lines(analysis::WhatTheWeighingsShow(board));
 
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], "A weighing is under way. It is shown here once the scale comes to rest.");
@@ -243,7 +243,7 @@ TEST_F(WeighingAnalysisLines, AfterTheGuessTellTheCoinAndAPlanThatFindsIt) {
          "Third Weighing: coin 6 against coin 7; the right side would be heavier.",
          "That would have proved that coin 6 is the odd coin, and that it is light."});
 
-    EXPECT_EQ(analysis::WhatTheWeighingsShow(board), expected);
+    EXPECT_EQ(analysis::Lines(analysis::WhatTheWeighingsShow(board)), expected);
 }
 
 TEST_F(WeighingAnalysisLines, ANewGameStartsTheAccountAfresh) {

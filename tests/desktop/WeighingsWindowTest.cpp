@@ -58,7 +58,7 @@ void ReadAndCloseNext(GameWindow& game, Seen& seen) {
 
 QStringList BoardLines(const GameWindow& game) {
     QStringList lines;
-    for (const std::string& line : analysis::WhatTheWeighingsShow(game.Board())) {
+    for (const std::string& line : analysis::Lines(analysis::WhatTheWeighingsShow(game.Board()))) {
         lines << QString::fromStdString(line);
     }
     return lines;
