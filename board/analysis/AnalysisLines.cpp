@@ -26,30 +26,21 @@ std::string PossibilitiesPhrase(int n) {
     return Number(n) + (n == 1 ? " possibility" : " possibilities");
 }
 
-std::string ResultSentence(WeighResult result) {
-    switch (result) {
-        case WeighResult::Heavier:
-            return "The left side is heavier.";
-        case WeighResult::Lighter:
-            return "The right side is heavier.";
-        case WeighResult::Balance:
-        case WeighResult::NotWeighed:
-            break;
-    }
-    return "The two sides balance.";
-}
+// How a weighing came out, as the player's record tells it and as a plan would have had it.
+struct ResultWords {
+    const char* Happened;
+    const char* Would;
+};
 
-std::string WouldResultClause(WeighResult result) {
-    switch (result) {
-        case WeighResult::Heavier:
-            return "the left side would be heavier";
-        case WeighResult::Lighter:
-            return "the right side would be heavier";
-        case WeighResult::Balance:
-        case WeighResult::NotWeighed:
-            break;
-    }
-    return "the two sides would balance";
+const ResultWords& WordsFor(WeighResult result) {
+    static constexpr ResultWords leftHeavier{"The left side is heavier.",
+                                             "the left side would be heavier"};
+    static constexpr ResultWords rightHeavier{"The right side is heavier.",
+                                              "the right side would be heavier"};
+    static constexpr ResultWords balance{"The two sides balance.", "the two sides would balance"};
+    return result == WeighResult::Heavier   ? leftHeavier
+           : result == WeighResult::Lighter ? rightHeavier
+                                            : balance;
 }
 
 std::string PansPhrase(const Pans& pans) {
@@ -62,7 +53,7 @@ std::string WeighingLine(std::size_t k, const RecordedWeighing& weighing) {
     return Fill("{weighing}: {pans}. {result}",
                 {{"weighing", captions::Weighings.at(k)},
                  {"pans", PansPhrase({weighing.Left, weighing.Right})},
-                 {"result", ResultSentence(weighing.Result)}});
+                 {"result", WordsFor(weighing.Result).Happened}});
 }
 
 // "First Weighing: coin 6 against coin 7; the right side would be heavier."
@@ -70,7 +61,7 @@ std::string PlannedWeighingLine(std::size_t k, const RecordedWeighing& weighing)
     return Fill("{weighing}: {pans}; {result}.",
                 {{"weighing", captions::Weighings.at(k)},
                  {"pans", PansPhrase({weighing.Left, weighing.Right})},
-                 {"result", WouldResultClause(weighing.Result)}});
+                 {"result", WordsFor(weighing.Result).Would}});
 }
 
 std::string SplitPhrase(int before, const Split& split) {
