@@ -3,11 +3,23 @@
 """The web edition in a real browser: whole games by mouse and by keyboard, the dialogs, a monkey
 checking the drawn page against the board, and what a player sees when the game cannot load.
     browser_test.py SITE_FOLDER [GROUP]   (the test build of the site: build/web/site-test)
+    browser_test.py --list-groups         (the groups, as a CMake list)
 GROUP is one of the groups below, or "others"; without it, every test runs, or those unittest is
 told to run."""
 import os
 import sys
 import unittest
+
+# The classes run in groups side by side, each group with browsers of its own. One browser at a
+# time keeps two processors only two-thirds busy, waiting on its own start and the page's timers;
+# three groups keep both busy. Every class not named here is in "others". The build makes a test
+# of each group, and of "others", from what --list-groups prints.
+GROUPS = {"page": {"Page"}, "screens": {"Accessibility", "ScreenWidths", "TypeSettings"}}
+
+# Asked before Selenium is imported, so that the build can list the groups where it is missing.
+if __name__ == "__main__" and sys.argv[1:] == ["--list-groups"]:
+    print(";".join([*GROUPS, "others"]))
+    sys.exit(0)
 
 from quindle_tools import page as page_driver
 from selenium.webdriver.common.action_chains import ActionChains
@@ -863,13 +875,6 @@ class Browsers(unittest.TestCase):
     def test_a_page_opened_from_disk(self):
         self.driver.get("file://" + os.path.join(os.path.abspath(SITE), "index.html"))
         self.assertIn("not from a file on disk", self.status())
-
-
-# The classes run in groups side by side, each group with browsers of its own. One browser at a
-# time keeps two processors only two-thirds busy, waiting on its own start and the page's timers;
-# three groups keep both busy. Every class not named here is in "others". tests/web/CMakeLists.txt
-# runs each group, and "others", as a test of its own: a group added here is listed there too.
-GROUPS = {"page": {"Page"}, "screens": {"Accessibility", "ScreenWidths", "TypeSettings"}}
 
 
 def group_suite(group):

@@ -2,121 +2,122 @@
 // SPDX-License-Identifier: MIT
 // What the board asks of the page (Module.host): its dialogs, the tilt timer, the focus and the
 // end of the game. A dialog's call suspends the board until the player closes it.
-(() => {
-    'use strict';
+import {layout} from './layout.js';
+import {handle, setEnded} from './board.js';
+import {setCaption, letterOf} from './mnemonics.js';
+import {focusResults} from './window.js';
+import {redraw} from './view.js';
+import {forgetGame} from './keep.js';
 
-    // Shows a dialog modally, its first button focused; resolves, once it is closed, to the
-    // value it was closed with ('' when closed by Escape).
-    function showDialog(dialog) {
-        return new Promise(resolve => {
-            dialog.addEventListener('close', () => resolve(dialog.returnValue), {once: true});
-            dialog.returnValue = '';
-            dialog.showModal();
-            dialog.querySelector('[autofocus]').focus();
-        });
-    }
+let tilt = null;
 
-    const host = {
-        async showMessage(prompt, title) {
-            page.redraw();
-            document.getElementById('message-title').textContent = title;
-            document.getElementById('message-prompt').textContent = prompt;
-            await showDialog(document.getElementById('message'));
-        },
-        // Resolves to the board's number of the answer; Escape closes, as the frame's button does.
-        async showPlayAgain() {
-            page.redraw();
-            const answer = await showDialog(document.getElementById('playagain'));
-            return answer === '' ? page.layout.keys.playAgain.closed : Number(answer);
-        },
-        setTiltTimer(on) {
-            clearInterval(page.tilt);
-            const tick = () => page.handle('quindle_tilt_step');
-            page.tilt = on ? setInterval(tick, page.layout.tiltTickMs) : null;
-        },
-        focusResults() {
-            page.controls.panels[0].focus();
-        },
-        // A tab cannot close itself: the game ends in place and offers to start again.
-        endProgram() {
-            page.ended = true;
-            page.forgetGame();
-            clearInterval(page.tilt);
-            page.tilt = null;
-            for (const dialog of document.querySelectorAll('dialog[open]')) {
-                dialog.close();
-            }
-            document.getElementById('app').hidden = true;
-            document.getElementById('ended').hidden = false;
-            document.getElementById('restart').focus();
-        },
-    };
+// Shows a dialog modally, its first button focused; resolves, once it is closed, to the
+// value it was closed with ('' when closed by Escape).
+export function showDialog(dialog) {
+    return new Promise(resolve => {
+        dialog.addEventListener('close', () => resolve(dialog.returnValue), {once: true});
+        dialog.returnValue = '';
+        dialog.showModal();
+        dialog.querySelector('[autofocus]').focus();
+    });
+}
 
-    function restart() {
-        page.ended = false;
-        document.getElementById('ended').hidden = true;
-        document.getElementById('app').hidden = false;
-        page.handle('quindle_new_game');
-        document.getElementById(page.layout.keys.readingOrder[0]).focus();
-    }
-
-    // The dialogs' words come from the board, as the desktop's do.
-    function buildDialogs(captions, answers) {
-        const byId = id => document.getElementById(id);
-        byId('message-ok').textContent = captions.ok;
-        byId('playagain-title').textContent = captions.playAgainTitle;
-        byId('whatis-title').textContent = captions.whatIsTitle;
-        byId('how-title').textContent = captions.howTitle;
-        byId('about-title').textContent = captions.aboutTitle;
-        byId('weighings-title').textContent = captions.weighingsTitle;
-        for (const ok of document.querySelectorAll('dialog.help .ok')) {
-            ok.textContent = captions.ok;
+export const host = {
+    async showMessage(prompt, title) {
+        redraw();
+        document.getElementById('message-title').textContent = title;
+        document.getElementById('message-prompt').textContent = prompt;
+        await showDialog(document.getElementById('message'));
+    },
+    // Resolves to the board's number of the answer; Escape closes, as the frame's button does.
+    async showPlayAgain() {
+        redraw();
+        const answer = await showDialog(document.getElementById('playagain'));
+        return answer === '' ? layout.keys.playAgain.closed : Number(answer);
+    },
+    setTiltTimer(on) {
+        clearInterval(tilt);
+        const tick = () => handle('quindle_tilt_step');
+        tilt = on ? setInterval(tick, layout.tiltTickMs) : null;
+    },
+    focusResults,
+    // A tab cannot close itself: the game ends in place and offers to start again.
+    endProgram() {
+        setEnded(true);
+        forgetGame();
+        clearInterval(tilt);
+        tilt = null;
+        for (const dialog of document.querySelectorAll('dialog[open]')) {
+            dialog.close();
         }
-        const about = byId('about-page');
-        captions.aboutLines.forEach((line, n) => {
-            const shown = document.createElement('p');
-            shown.textContent = line;
-            // The contact line stands apart from the two above it.
-            shown.className = n === captions.aboutLines.length - 1 ? 'gap' : '';
-            about.append(shown);
-        });
-        const playAgain = byId('playagain');
-        const buttons = [
-            [byId('yes'), captions.yes, answers.yes],
-            [byId('no'), captions.no, answers.no],
-        ];
-        for (const [button, caption, answer] of buttons) {
-            page.setCaption(button, caption);
-            button.addEventListener('click', () => playAgain.close(String(answer)));
-        }
-        playAgain.querySelector('.close')
-            .addEventListener('click', () => playAgain.close(String(answers.closed)));
-        // Each button's mnemonic letter answers, alone or with Alt.
-        playAgain.addEventListener('keydown', event => {
-            const letter = page.letterOf(event);
-            const pressed = letter
-                && buttons.find(([button]) => button.dataset.mnemonic === letter);
-            if (pressed && !event.ctrlKey) {
-                event.preventDefault();
-                playAgain.close(String(pressed[2]));
-            }
-        });
-        const message = byId('message');
-        byId('message-ok').addEventListener('click', () => message.close());
-        for (const dialog of document.querySelectorAll('dialog.help')) {
-            for (const close of dialog.querySelectorAll('.ok, .close')) {
-                close.addEventListener('click', () => dialog.close());
-            }
-        }
-        // Its text holds the focus, for reading; Enter there answers OK, as on the desktop.
-        byId('weighings-page').addEventListener('keydown', event => {
-            if (event.key === 'Enter') {
-                event.preventDefault();
-                byId('weighings').close();
-            }
-        });
-        byId('restart').addEventListener('click', restart);
-    }
+        document.getElementById('app').hidden = true;
+        document.getElementById('ended').hidden = false;
+        document.getElementById('restart').focus();
+    },
+};
 
-    Object.assign(page, {host, showDialog, buildDialogs});
-})();
+function restart() {
+    setEnded(false);
+    document.getElementById('ended').hidden = true;
+    document.getElementById('app').hidden = false;
+    handle('quindle_new_game');
+    document.getElementById(layout.keys.readingOrder[0]).focus();
+}
+
+// The dialogs' words come from the board, as the desktop's do.
+export function buildDialogs(captions, answers) {
+    const byId = id => document.getElementById(id);
+    byId('message-ok').textContent = captions.ok;
+    byId('playagain-title').textContent = captions.playAgainTitle;
+    byId('whatis-title').textContent = captions.whatIsTitle;
+    byId('how-title').textContent = captions.howTitle;
+    byId('about-title').textContent = captions.aboutTitle;
+    byId('weighings-title').textContent = captions.weighingsTitle;
+    for (const ok of document.querySelectorAll('dialog.help .ok')) {
+        ok.textContent = captions.ok;
+    }
+    const about = byId('about-page');
+    captions.aboutLines.forEach((line, n) => {
+        const shown = document.createElement('p');
+        shown.textContent = line;
+        // The contact line stands apart from the two above it.
+        shown.className = n === captions.aboutLines.length - 1 ? 'gap' : '';
+        about.append(shown);
+    });
+    const playAgain = byId('playagain');
+    const buttons = [
+        [byId('yes'), captions.yes, answers.yes],
+        [byId('no'), captions.no, answers.no],
+    ];
+    for (const [button, caption, answer] of buttons) {
+        setCaption(button, caption);
+        button.addEventListener('click', () => playAgain.close(String(answer)));
+    }
+    playAgain.querySelector('.close')
+        .addEventListener('click', () => playAgain.close(String(answers.closed)));
+    // Each button's mnemonic letter answers, alone or with Alt.
+    playAgain.addEventListener('keydown', event => {
+        const letter = letterOf(event);
+        const pressed = letter
+            && buttons.find(([button]) => button.dataset.mnemonic === letter);
+        if (pressed && !event.ctrlKey) {
+            event.preventDefault();
+            playAgain.close(String(pressed[2]));
+        }
+    });
+    const message = byId('message');
+    byId('message-ok').addEventListener('click', () => message.close());
+    for (const dialog of document.querySelectorAll('dialog.help')) {
+        for (const close of dialog.querySelectorAll('.ok, .close')) {
+            close.addEventListener('click', () => dialog.close());
+        }
+    }
+    // Its text holds the focus, for reading; Enter there answers OK, as on the desktop.
+    byId('weighings-page').addEventListener('keydown', event => {
+        if (event.key === 'Enter') {
+            event.preventDefault();
+            byId('weighings').close();
+        }
+    });
+    byId('restart').addEventListener('click', restart);
+}

@@ -3,52 +3,49 @@
 // The game kept in the browser between visits: written as the board writes it after every
 // event, so that a reload, or a phone dropping the tab, deals back the same game at the same
 // point. The board judges a kept text; one it refuses is forgotten and a fresh game dealt.
-(() => {
-    'use strict';
+import {board, handle} from './board.js';
+import {redraw} from './view.js';
 
-    const KEY = 'quindle-game';
+const KEY = 'quindle-game';
 
-    // A browser may refuse storage (a private window, a full disk, a blocked site): the game
-    // then plays on, kept only as long as the page is open.
-    function storage() {
-        try {
-            return window.localStorage;
-        } catch {
-            return null;
-        }
+// A browser may refuse storage (a private window, a full disk, a blocked site): the game
+// then plays on, kept only as long as the page is open.
+function storage() {
+    try {
+        return window.localStorage;
+    } catch {
+        return null;
     }
+}
 
-    function keepGame() {
-        try {
-            storage()?.setItem(KEY, page.board.saved());
-        } catch {
-            // Not kept this time; the next event tries again.
-        }
+export function keepGame() {
+    try {
+        storage()?.setItem(KEY, board.saved());
+    } catch {
+        // Not kept this time; the next event tries again.
     }
+}
 
-    function forgetGame() {
-        try {
-            storage()?.removeItem(KEY);
-        } catch {
-            // Nothing was kept, or nothing can be.
-        }
+export function forgetGame() {
+    try {
+        storage()?.removeItem(KEY);
+    } catch {
+        // Nothing was kept, or nothing can be.
     }
+}
 
-    // Deals back the kept game, or a fresh one if there is none the board accepts.
-    function resumeGame() {
-        let kept = null;
-        try {
-            kept = storage()?.getItem(KEY) ?? null;
-        } catch {
-            // Nothing can be read: a fresh game.
-        }
-        if (kept !== null && page.board.restore(kept)) {
-            page.redraw();
-            return;
-        }
-        forgetGame();
-        page.handle('quindle_new_game');
+// Deals back the kept game, or a fresh one if there is none the board accepts.
+export function resumeGame() {
+    let kept = null;
+    try {
+        kept = storage()?.getItem(KEY) ?? null;
+    } catch {
+        // Nothing can be read: a fresh game.
     }
-
-    Object.assign(page, {keepGame, forgetGame, resumeGame});
-})();
+    if (kept !== null && board.restore(kept)) {
+        redraw();
+        return;
+    }
+    forgetGame();
+    handle('quindle_new_game');
+}

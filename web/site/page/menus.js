@@ -2,213 +2,214 @@
 // SPDX-License-Identifier: MIT
 // The menu bar, as the board lays it out, the help windows it opens and the window's keys: Alt
 // and a mnemonic letter, and Ctrl with a function key for the hidden demonstrations.
-(() => {
-    'use strict';
+import {board, handle, hasEnded} from './board.js';
+import {make} from './elements.js';
+import {setCaption, letterOf} from './mnemonics.js';
+import {host, showDialog} from './host.js';
 
-    // The help pages are printed the first time one opens: starting the game needs neither.
-    let pagesPrinted = false;
-    function showHelp(id) {
-        if (!pagesPrinted) {
-            const pages = JSON.parse(page.board.helpPages());
-            document.getElementById('whatis-page').textContent = pages.whatIs.join('\n');
-            document.getElementById('how-page').textContent = pages.how.join('\n');
-            pagesPrinted = true;
+// The help pages are printed the first time one opens: starting the game needs neither.
+let pagesPrinted = false;
+function showHelp(id) {
+    if (!pagesPrinted) {
+        const pages = JSON.parse(board.helpPages());
+        document.getElementById('whatis-page').textContent = pages.whatIs.join('\n');
+        document.getElementById('how-page').textContent = pages.how.join('\n');
+        pagesPrinted = true;
+    }
+    showDialog(document.getElementById(id));
+}
+
+// The board's account of the weighings, as the game stands when it opens; one paragraph a
+// line, and an empty line parts two groups.
+function showWeighings() {
+    const shown = document.getElementById('weighings-page');
+    shown.textContent = '';
+    let gap = false;
+    for (const line of JSON.parse(board.weighings())) {
+        if (line) {
+            make('p', gap ? 'gap' : '', null, shown).textContent = line;
         }
-        page.showDialog(document.getElementById(id));
+        gap = !line;
     }
+    shown.scrollTop = 0;
+    showDialog(document.getElementById('weighings'));
+}
 
-    // The board's account of the weighings, as the game stands when it opens; one paragraph a
-    // line, and an empty line parts two groups.
-    function showWeighings() {
-        const shown = document.getElementById('weighings-page');
-        shown.textContent = '';
-        let gap = false;
-        for (const line of JSON.parse(page.board.weighings())) {
-            if (line) {
-                page.make('p', gap ? 'gap' : '', null, shown).textContent = line;
-            }
-            gap = !line;
-        }
-        shown.scrollTop = 0;
-        page.showDialog(document.getElementById('weighings'));
-    }
+// What each item does, by the item's name in the board's menu table.
+const COMMANDS = {
+    mnuWhatIs: () => showHelp('whatis'),
+    mnuHow: () => showHelp('how'),
+    mnuAbout: () => showHelp('about'),
+    mnuWeighings: showWeighings,
+    mnuNewGame: () => handle('quindle_new_game'),
+    mnuQuit: () => host.endProgram(),
+    mnuSFW: () => handle('quindle_standard_first_weighing'),
+    mnuSSW1: () => handle('quindle_standard_second_weighing_one'),
+    mnuSSW2: () => handle('quindle_standard_second_weighing_two'),
+};
 
-    // What each item does, by the item's name in the board's menu table.
-    const COMMANDS = {
-        mnuWhatIs: () => showHelp('whatis'),
-        mnuHow: () => showHelp('how'),
-        mnuAbout: () => showHelp('about'),
-        mnuWeighings: showWeighings,
-        mnuNewGame: () => page.handle('quindle_new_game'),
-        mnuQuit: () => page.host.endProgram(),
-        mnuSFW: () => page.handle('quindle_standard_first_weighing'),
-        mnuSSW1: () => page.handle('quindle_standard_second_weighing_one'),
-        mnuSSW2: () => page.handle('quindle_standard_second_weighing_two'),
-    };
+// The menus on the bar, once built: each its title, its list and its entries.
+let menus = [];
+let returnFocus = null;
 
-    let returnFocus = null;
+// A menu opened from the bar gives the focus back to its own title when it closes; one
+// opened by Alt and its letter, to whatever had the focus.
+function openMenu(menu) {
+    closeMenus();
+    const onBar = menus.some(({title}) => title === document.activeElement);
+    returnFocus = onBar ? menu.title : document.activeElement;
+    reachTitle(menu);
+    menu.list.hidden = false;
+    menu.title.setAttribute('aria-expanded', 'true');
+    menu.entries[0].focus();
+}
 
-    // A menu opened from the bar gives the focus back to its own title when it closes; one
-    // opened by Alt and its letter, to whatever had the focus.
-    function openMenu(menu) {
-        closeMenus();
-        const onBar = page.menus.some(({title}) => title === document.activeElement);
-        returnFocus = onBar ? menu.title : document.activeElement;
-        reachTitle(menu);
-        menu.list.hidden = false;
-        menu.title.setAttribute('aria-expanded', 'true');
-        menu.entries[0].focus();
-    }
-
-    function closeMenus() {
-        let wasOpen = false;
-        for (const {list, title} of page.menus) {
-            wasOpen = wasOpen || !list.hidden;
-            list.hidden = true;
-            title.setAttribute('aria-expanded', 'false');
-        }
-        if (wasOpen && returnFocus && document.contains(returnFocus)) {
-            returnFocus.focus();
-        }
-        return wasOpen;
-    }
-
-    // The menu beside the given one, to the right (1) or the left (-1), round the bar.
-    function besideMenu(menu, step) {
-        const at = page.menus.indexOf(menu);
-        return page.menus[(at + step + page.menus.length) % page.menus.length];
-    }
-
-    // The bar is one Tab stop: the title last in reach keeps it.
-    function reachTitle(menu) {
-        for (const {title} of page.menus) {
-            title.tabIndex = title === menu.title ? 0 : -1;
-        }
-        menu.title.focus();
-    }
-
-    const SIDEWAYS = {ArrowRight: 1, ArrowLeft: -1};
-
-    // On a title: Left and Right move along the bar; Down, Enter and Space open its menu.
-    function titleKey(event, menu) {
-        if (SIDEWAYS[event.key]) {
-            event.preventDefault();
-            reachTitle(besideMenu(menu, SIDEWAYS[event.key]));
-        } else if (event.key === 'ArrowDown') {
-            event.preventDefault();
-            openMenu(menu);
-        }
-    }
-
-    // In an open menu: Up and Down move through it, Left and Right open the next one, Escape
-    // closes it and a letter chooses the item it underlines.
-    function menuKey(event, menu) {
-        const entries = menu.entries;
-        const at = entries.indexOf(document.activeElement);
-        const letter = event.ctrlKey ? '' : page.letterOf(event);
-        if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-            event.preventDefault();
-            const step = event.key === 'ArrowDown' ? 1 : entries.length - 1;
-            entries[(at + step) % entries.length].focus();
-        } else if (SIDEWAYS[event.key]) {
-            event.preventDefault();
-            openMenu(besideMenu(menu, SIDEWAYS[event.key]));
-        } else if (event.key === 'Escape') {
-            event.preventDefault();
-            closeMenus();
-        } else if (event.key === 'Tab') {
-            closeMenus();
-        } else if (letter) {
-            const item = entries.find(e => e.dataset.mnemonic === letter);
-            if (item) {
-                event.preventDefault();
-                item.click();
-            }
-        }
-    }
-
-    function buildMenu(bar, shown) {
-        const menu = page.make('div', 'menu', null, bar);
-        menu.setAttribute('role', 'none');
-        const title = page.make('button', '', null, menu);
-        title.id = shown.name;
-        title.tabIndex = bar.childElementCount === 1 ? 0 : -1;
-        title.setAttribute('role', 'menuitem');
-        title.setAttribute('aria-haspopup', 'menu');
-        title.setAttribute('aria-expanded', 'false');
-        page.setCaption(title, shown.caption);
-        const list = page.make('div', '', null, menu);
-        list.setAttribute('role', 'menu');
-        list.setAttribute('aria-labelledby', title.id);
+function closeMenus() {
+    let wasOpen = false;
+    for (const {list, title} of menus) {
+        wasOpen = wasOpen || !list.hidden;
         list.hidden = true;
-        const entries = shown.items.filter(item => item.caption).map(item => {
-            if (item.separatorAbove) {
-                page.make('div', '', null, list).setAttribute('role', 'separator');
-            }
-            const entry = page.make('button', '', null, list);
-            entry.id = item.name;
-            entry.setAttribute('role', 'menuitem');
-            entry.tabIndex = -1;
-            page.setCaption(entry, item.caption);
-            entry.addEventListener('click', () => {
-                closeMenus();
-                COMMANDS[item.name]();
-            });
-            return entry;
-        });
-        const built = {menu, title, list, entries};
-        title.addEventListener('click', () => (list.hidden ? openMenu(built) : closeMenus()));
-        title.addEventListener('keydown', event => titleKey(event, built));
-        list.addEventListener('keydown', event => menuKey(event, built));
-        return built;
+        title.setAttribute('aria-expanded', 'false');
     }
-
-    // Ctrl and a function key run the item the board gives that key, shown in a menu or not.
-    const ctrlKeys = {};
-
-    function buildMenus(menus) {
-        const bar = document.getElementById('menubar');
-        for (const item of menus.flatMap(menu => menu.items).filter(item => item.ctrlKey)) {
-            ctrlKeys[item.ctrlKey] = COMMANDS[item.name];
-        }
-        document.addEventListener('click', event => {
-            if (!event.target.closest('.menu')) {
-                closeMenus();
-            }
-        });
-        document.addEventListener('keydown', onKey);
-        return menus.map(menu => buildMenu(bar, menu));
+    if (wasOpen && returnFocus && document.contains(returnFocus)) {
+        returnFocus.focus();
     }
+    return wasOpen;
+}
 
-    // Alt and a letter press the shown button or open the menu with that mnemonic.
-    function onKey(event) {
-        if (!page.controls || page.ended || document.querySelector('dialog[open]')) {
-            return;
-        }
-        if (event.ctrlKey && !event.altKey && ctrlKeys[event.key]) {
+// The menu beside the given one, to the right (1) or the left (-1), round the bar.
+function besideMenu(menu, step) {
+    const at = menus.indexOf(menu);
+    return menus[(at + step + menus.length) % menus.length];
+}
+
+// The bar is one Tab stop: the title last in reach keeps it.
+function reachTitle(menu) {
+    for (const {title} of menus) {
+        title.tabIndex = title === menu.title ? 0 : -1;
+    }
+    menu.title.focus();
+}
+
+const SIDEWAYS = {ArrowRight: 1, ArrowLeft: -1};
+
+// On a title: Left and Right move along the bar; Down, Enter and Space open its menu.
+function titleKey(event, menu) {
+    if (SIDEWAYS[event.key]) {
+        event.preventDefault();
+        reachTitle(besideMenu(menu, SIDEWAYS[event.key]));
+    } else if (event.key === 'ArrowDown') {
+        event.preventDefault();
+        openMenu(menu);
+    }
+}
+
+// In an open menu: Up and Down move through it, Left and Right open the next one, Escape
+// closes it and a letter chooses the item it underlines.
+function menuKey(event, menu) {
+    const entries = menu.entries;
+    const at = entries.indexOf(document.activeElement);
+    const letter = event.ctrlKey ? '' : letterOf(event);
+    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+        event.preventDefault();
+        const step = event.key === 'ArrowDown' ? 1 : entries.length - 1;
+        entries[(at + step) % entries.length].focus();
+    } else if (SIDEWAYS[event.key]) {
+        event.preventDefault();
+        openMenu(besideMenu(menu, SIDEWAYS[event.key]));
+    } else if (event.key === 'Escape') {
+        event.preventDefault();
+        closeMenus();
+    } else if (event.key === 'Tab') {
+        closeMenus();
+    } else if (letter) {
+        const item = entries.find(e => e.dataset.mnemonic === letter);
+        if (item) {
             event.preventDefault();
+            item.click();
+        }
+    }
+}
+
+function buildMenu(bar, shown) {
+    const menu = make('div', 'menu', null, bar);
+    menu.setAttribute('role', 'none');
+    const title = make('button', '', null, menu);
+    title.id = shown.name;
+    title.tabIndex = bar.childElementCount === 1 ? 0 : -1;
+    title.setAttribute('role', 'menuitem');
+    title.setAttribute('aria-haspopup', 'menu');
+    title.setAttribute('aria-expanded', 'false');
+    setCaption(title, shown.caption);
+    const list = make('div', '', null, menu);
+    list.setAttribute('role', 'menu');
+    list.setAttribute('aria-labelledby', title.id);
+    list.hidden = true;
+    const entries = shown.items.filter(item => item.caption).map(item => {
+        if (item.separatorAbove) {
+            make('div', '', null, list).setAttribute('role', 'separator');
+        }
+        const entry = make('button', '', null, list);
+        entry.id = item.name;
+        entry.setAttribute('role', 'menuitem');
+        entry.tabIndex = -1;
+        setCaption(entry, item.caption);
+        entry.addEventListener('click', () => {
             closeMenus();
-            ctrlKeys[event.key]();
-            return;
+            COMMANDS[item.name]();
+        });
+        return entry;
+    });
+    const built = {menu, title, list, entries};
+    title.addEventListener('click', () => (list.hidden ? openMenu(built) : closeMenus()));
+    title.addEventListener('keydown', event => titleKey(event, built));
+    list.addEventListener('keydown', event => menuKey(event, built));
+    return built;
+}
+
+// Ctrl and a function key run the item the board gives that key, shown in a menu or not.
+const ctrlKeys = {};
+
+export function buildMenus(shown) {
+    const bar = document.getElementById('menubar');
+    for (const item of shown.flatMap(menu => menu.items).filter(item => item.ctrlKey)) {
+        ctrlKeys[item.ctrlKey] = COMMANDS[item.name];
+    }
+    document.addEventListener('click', event => {
+        if (!event.target.closest('.menu')) {
+            closeMenus();
         }
-        const letter = page.letterOf(event);
-        if (!event.altKey || event.ctrlKey || !letter) {
-            return;
-        }
-        const menu = page.menus.find(m => m.title.dataset.mnemonic === letter);
-        const button = [...document.querySelectorAll('#client button[data-mnemonic]')]
-            .find(b => !b.hidden && b.dataset.mnemonic === letter);
-        if (menu || button) {
-            event.preventDefault();
-            if (menu) {
-                openMenu(menu);
-            } else {
-                closeMenus();
-                button.focus();
-                button.click();
-            }
+    });
+    document.addEventListener('keydown', onKey);
+    menus = shown.map(menu => buildMenu(bar, menu));
+}
+
+// Alt and a letter press the shown button or open the menu with that mnemonic.
+function onKey(event) {
+    if (hasEnded() || document.querySelector('dialog[open]')) {
+        return;
+    }
+    if (event.ctrlKey && !event.altKey && ctrlKeys[event.key]) {
+        event.preventDefault();
+        closeMenus();
+        ctrlKeys[event.key]();
+        return;
+    }
+    const letter = letterOf(event);
+    if (!event.altKey || event.ctrlKey || !letter) {
+        return;
+    }
+    const menu = menus.find(m => m.title.dataset.mnemonic === letter);
+    const button = [...document.querySelectorAll('#client button[data-mnemonic]')]
+        .find(b => !b.hidden && b.dataset.mnemonic === letter);
+    if (menu || button) {
+        event.preventDefault();
+        if (menu) {
+            openMenu(menu);
+        } else {
+            closeMenus();
+            button.focus();
+            button.click();
         }
     }
-
-    Object.assign(page, {buildMenus});
-})();
+}

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+// The board in its WebAssembly module: every click, key and timer tick reaches it through
+// handle(), and the page reads it only through its texts. The page owns no rule of play.
+
+let game = null;
+let after = null;      // what follows every board call: {draw, keep}
+let waiting = false;   // a board call is suspended on an open dialog
+let ended = false;
+
+// The module started, and what follows every board call: the board drawn, and the game kept.
+export function connect(module, followUp) {
+    game = module;
+    after = followUp;
+}
+
+export const busy = () => waiting;
+export const hasEnded = () => ended;
+
+// An ended program takes no event until it is started again.
+export function setEnded(value) {
+    ended = value;
+}
+
+// The board's texts, each the JSON text of one export; the test build's hidden state too.
+const text = name => () => game.ccall(`quindle_${name}`, 'string', [], []);
+export const board = {
+    view: text('view'),
+    helpPages: text('help_pages'),
+    weighings: text('weighings'),
+    saved: text('saved'),
+    restore: kept => game.ccall('quindle_restore', 'number', ['string'], [kept]) === 1,
+    testState: () => JSON.parse(text('test_state')()),
+};
+
+// Once a board call has finished: the board drawn, and the game kept as it now stands
+// (unless the call ended the program).
+function finished() {
+    after.draw();
+    if (!ended) {
+        after.keep();
+    }
+}
+
+// Runs one board operation, then draws the board. A call that opened a dialog comes back
+// as a promise, kept until the dialog is closed and the board's call has finished; until
+// then nothing else reaches the board: the dialog is modal, and a tick waits for the next.
+export function handle(operation, ...args) {
+    if (waiting || ended) {
+        return;
+    }
+    const call = game.ccall(operation, null, args.map(() => 'number'), args);
+    if (call instanceof Promise) {
+        waiting = true;
+        call.finally(() => {
+            waiting = false;
+            finished();
+        });
+    } else {
+        finished();
+    }
+}

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+// The board's view drawn on the main window after every event, and everything drawn again when
+// the window's scale changes.
+import {layout} from './layout.js';
+import {board} from './board.js';
+import {setCaption} from './mnemonics.js';
+import {pixels, px} from './twips.js';
+import {fitScale} from './scale.js';
+import {SIDES, controls, placeGroups, placeParts} from './window.js';
+
+// A text wider than its room is narrowed to fit it exactly, so that every coin of a record
+// stays in sight; the layout width is untouched by the window's own scaling.
+function condense(span, room) {
+    const width = span.offsetWidth;
+    span.style.transform = width > room && room > 0 ? `scaleX(${room / width})` : '';
+}
+
+// Only a panel whose print has changed is printed again: a tick must cost little.
+function drawPanel(panel, shown) {
+    const printed = JSON.stringify(shown);
+    if (panel.dataset.printed === printed) {
+        return;
+    }
+    panel.dataset.printed = printed;
+    panel.style.background = shown.background.css;
+    panel.textContent = '';
+    for (const line of shown.lines) {
+        const drawn = document.createElement('div');
+        drawn.className = 'line';
+        drawn.setAttribute('aria-hidden', 'true');
+        for (const text of line) {
+            const span = document.createElement('span');
+            span.style.left = px((text.column - 1) * layout.resultsColumn);
+            span.textContent = text.text;
+            drawn.append(span);
+        }
+        panel.append(drawn);
+        line.forEach((text, at) => condense(drawn.children[at], pixels(text.room)));
+    }
+    panel.setAttribute('aria-description', shown.description);
+    if (shown.description) {
+        announce(`${panel.getAttribute('aria-label')}: ${shown.description}`);
+    }
+}
+
+// Told to a screen reader when it is next free, wherever the focus is: the desktop's panels
+// are read only when focused, and a weighing's result must not wait for that.
+function announce(words) {
+    document.getElementById('announce').textContent = words.replaceAll('\n', '. ');
+}
+
+// Writes a style only when it changes, so that a tick costs the browser only what moved.
+let written = new WeakMap();
+function setStyle(element, property, value) {
+    const styles = written.get(element) || {};
+    if (styles[property] !== value) {
+        styles[property] = value;
+        written.set(element, styles);
+        element.style[property] = value;
+    }
+}
+
+export function redraw() {
+    const view = JSON.parse(board.view());
+    view.coins.forEach((coin, index) => {
+        const {box, oval} = controls.coins[index];
+        setStyle(box, 'left', px(coin.left));
+        setStyle(box, 'top', px(coin.top));
+        setStyle(oval, 'background', coin.fill.css);
+        if (box.getAttribute('aria-description') !== coin.description) {
+            box.setAttribute('aria-description', coin.description);
+        }
+    });
+    setStyle(controls.leftPan, 'top', px(view.leftPanTop));
+    setStyle(controls.rightPan, 'top', px(view.rightPanTop));
+    for (const side of SIDES) {
+        const shown = view[`${side.toLowerCase()}Button`];
+        setCaption(controls.sides[side], shown.caption);
+        controls.sides[side].classList.toggle('bold', shown.bold);
+    }
+    controls.lower.cmdWeigh.hidden = !view.weighShown;
+    controls.lower.cmdResetScale.hidden = !view.resetScaleShown;
+    controls.lower.cmdGuess.hidden = !view.guessShown;
+    if (controls.directions.textContent !== view.directions) {
+        controls.directions.textContent = view.directions;
+    }
+    view.panels.forEach((shown, p) => drawPanel(controls.panels[p], shown));
+}
+
+// Draws everything again at a new scale: the layout's places, then the board's view.
+export function fitToScreen() {
+    if (fitScale()) {
+        placeGroups();
+        written = new WeakMap();
+        for (const panel of controls.panels) {
+            delete panel.dataset.printed;
+        }
+        redraw();
+    }
+    placeParts();
+}
