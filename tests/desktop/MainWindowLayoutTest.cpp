@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "board/view/Controls.h"
 #include "desktop/PanBar.h"
 #include "desktop/ResultsPanelView.h"
 #include "desktop/Twips.h"
 #include "tests/desktop/GameWindow.h"
-#include "tests/support/ControlPlaces.h"
 
 using namespace quindle;
 using namespace quindle::testing;
@@ -29,13 +29,14 @@ class MainWindowLayoutTest : public QObject {
     void MenusComeHelpFirstWithTheirItems();
 };
 
-// Each widget where the board's layout puts it; the board's own test holds the layout to the
-// places written out.
+// Each widget where the board's table of controls puts it; the board's own test holds the table
+// to the places written out.
 void MainWindowLayoutTest::ControlsStandAtTheirPlaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
-    for (const auto& [name, rect] : ControlPlaces()) {
-        QTest::newRow(name.c_str()) << QString::fromStdString(name) << twips::Rect(rect);
+    for (const controls::Control& control : controls::MainWindow()) {
+        QTest::newRow(control.Name.c_str())
+            << QString::fromStdString(control.Name) << twips::Rect(control.Place);
     }
 }
 
