@@ -5,25 +5,6 @@
 (() => {
     'use strict';
 
-    const SIDES = ['Left', 'Off', 'Right'];
-
-    function buildCoins(layout) {
-        return layout.coins.map((coin, index) => {
-            const number = index + 1;
-            const box = page.make('button', 'coin', coin.box);
-            box.id = coin.id;
-            box.setAttribute('aria-label', coin.name);
-            box.addEventListener('click', () => page.handle('quindle_coin_click', number));
-            const arrows = layout.keys.arrows[index];
-            box.addEventListener('keydown', event => focusAfterArrow(event, arrows));
-            const oval = page.make('span', 'oval', coin.oval, box);
-            const label = page.make('span', 'number', coin.number, box);
-            label.textContent = number;
-            label.setAttribute('aria-hidden', 'true');
-            return {box, oval};
-        });
-    }
-
     // The board says where each arrow key leads from each coin; 0 is nowhere.
     function focusAfterArrow(event, arrows) {
         const target = arrows[event.key];
@@ -36,67 +17,60 @@
         }
     }
 
-    const choose = name => () => page.handle('quindle_choose_action', page.layout.actions[name]);
-
-    function colourButton(shown, paint, className = 'colour') {
-        const button = page.make('button', className, shown);
-        button.id = shown.id;
-        button.style.background = paint.css;
-        button.setAttribute('aria-label', shown.name);
-        return button;
+    function label(control) {
+        const shown = page.make('div', 'label', control);
+        shown.textContent = control.caption;
+        return shown;
     }
 
-    function buildButtons(layout) {
-        const groups = SIDES.map((side, g) => layout.paints.map((paint, n) => {
-            const button = colourButton(groupRect(g, n), paint, 'colour group');
-            button.addEventListener('click', () => page.handle('quindle_group_colour',
-                layout.sides[side], paint.value));
+    // How each kind of control in the board's table is made, at its place.
+    const MAKERS = {
+        label,
+        centredLabel: label,
+        coin(control) {
+            const box = page.make('button', 'coin', control);
+            page.make('span', 'oval', control.oval, box);
+            const number = page.make('span', 'number', control.number, box);
+            number.textContent = control.coin;
+            number.setAttribute('aria-hidden', 'true');
+            const arrows = page.layout.keys.arrows[control.coin - 1];
+            box.addEventListener('keydown', event => focusAfterArrow(event, arrows));
+            return box;
+        },
+        pan: control => page.make('div', 'pan', control),
+        button(control) {
+            const button = page.make('button', 'push', control);
+            if (control.caption) {
+                page.setCaption(button, control.caption);
+            }
             return button;
-        }));
-        const sides = {};
-        for (const side of SIDES) {
-            sides[side] = page.make('button', 'push', layout[`${side.toLowerCase()}Button`]);
-            sides[side].id = `cmd${side}`;
-            sides[side].addEventListener('click', choose(side));
-        }
-        const allOff = page.make('button', 'push', layout.allOffButton);
-        allOff.id = 'cmdReset';
-        page.setCaption(allOff, layout.captions.allOffScale);
-        allOff.addEventListener('click', () => page.handle('quindle_all_off_scale'));
-        const lower = {};
-        for (const [name, caption, operation] of [
-            ['cmdWeigh', layout.captions.weighCoins, () => page.handle('quindle_weigh')],
-            ['cmdResetScale', layout.captions.resetScale, () => page.handle('quindle_reset_scale')],
-            ['cmdGuess', layout.captions.guess, choose('Guess')]]) {
-            lower[name] = page.make('button', 'push', layout.lowerButton);
-            lower[name].id = name;
-            page.setCaption(lower[name], caption);
-            lower[name].addEventListener('click', operation);
-        }
-        lower.cmdGuess.classList.add('bold');
-        return {groups, sides, allOff, lower};
-    }
-
-    function buildRight(layout) {
-        const colours = page.make('div', 'label', layout.coloursLabel);
-        colours.id = 'lblColors';
-        colours.textContent = layout.captions.coloursLabel;
-        const paints = layout.paints.map((paint, n) => {
-            const button = colourButton(layout.colourButtons[n], paint);
-            button.addEventListener('click', choose(paint.capital));
+        },
+        colourButton(control) {
+            const button = page.make('button', 'colour', placeOf(control));
+            button.style.background = control.face;
             return button;
-        });
-        const panels = layout.resultsPanels.map((shown, p) => {
-            const label = page.make('div', 'label', layout.weighingLabels[p]);
-            label.textContent = shown.name;
-            const panel = page.make('div', 'panel', shown);
-            panel.id = shown.id;
+        },
+        resultsPanel(control) {
+            const panel = page.make('div', 'panel', control);
             panel.tabIndex = 0;
             panel.setAttribute('role', 'region');
-            panel.setAttribute('aria-label', shown.name);
             return panel;
-        });
-        return {paints, panels};
+        },
+    };
+
+    // A control of the board's table, in the order Tab follows. A pan is only drawn: an element
+    // without a role may not be named. A click passes the control's number in the table back.
+    function buildControl(control, index) {
+        const element = MAKERS[control.kind](control);
+        element.id = control.id;
+        element.classList.toggle('bold', control.bold);
+        if (control.name && control.kind !== 'pan') {
+            element.setAttribute('aria-label', control.name);
+        }
+        if (control.clicks) {
+            element.addEventListener('click', () => page.handle('quindle_click', index));
+        }
+        return element;
     }
 
     // The window's two parts, for a narrow screen: each a frame the size of the part, and inside
@@ -111,16 +85,19 @@
         });
     }
 
-    // Each control goes to the part that holds it, in the reading order it came in.
-    function moveIntoParts(client, parts) {
-        const [scale, records] = parts;
-        const recordsLeft = page.pixels(records.region.left);
-        for (const element of [...client.children]) {
-            if (!element.classList.contains('part') && element.id !== 'lblDirections') {
-                const part = parseFloat(element.style.left) < recordsLeft ? scale : records;
-                part.stage.append(element);
+    const holds = (region, rect) => rect.left >= region.left && rect.top >= region.top
+        && rect.left + rect.width <= region.left + region.width
+        && rect.top + rect.height <= region.top + region.height;
+
+    // Each control goes to the part that holds it, in the order it came in; the directions,
+    // which span both, stay above them.
+    function moveIntoParts(controls, elements, parts) {
+        controls.forEach((control, n) => {
+            const part = parts.find(({region}) => holds(region, control));
+            if (part) {
+                part.stage.append(elements[n]);
             }
-        }
+        });
     }
 
     function build(layout) {
@@ -129,22 +106,14 @@
         const root = document.documentElement.style;
         root.setProperty('--number', layout.coinNumber.css);
         root.setProperty('--number-shadow', layout.coinNumber.shadow);
-        const directions = page.make('div', 'label', layout.directions);
-        directions.id = 'lblDirections';
-        directions.setAttribute('aria-live', 'polite');
-        const coins = buildCoins(layout);
-        const buttons = buildButtons(layout);
-        const right = buildRight(layout);
-        const leftPan = page.make('div', 'pan', layout.leftPan);
-        const rightPan = page.make('div', 'pan', layout.rightPan);
-        // Tab follows the board's reading order; pans and labels take no focus.
-        for (const id of layout.keys.readingOrder) {
-            client.append(document.getElementById(id));
-        }
-        client.prepend(directions, leftPan, rightPan);
+        const elements = layout.controls.map(buildControl);
+        const byId = Object.fromEntries(elements.map(element => [element.id, element]));
+        byId.lblDirections.setAttribute('aria-live', 'polite');
         const parts = buildParts(client, layout);
-        moveIntoParts(client, parts);
-        return {coins, directions, leftPan, rightPan, parts, ...buttons, ...right};
+        moveIntoParts(layout.controls, elements, parts);
+        const ofKind = kind => elements.filter((_, n) => layout.controls[n].kind === kind);
+        const coins = ofKind('coin').map(box => ({box, oval: box.querySelector('.oval')}));
+        return {byId, coins, panels: ofKind('resultsPanel'), parts};
     }
 
     // A text wider than its room is narrowed to fit it exactly, so that every coin of a record
@@ -211,18 +180,19 @@
                 box.setAttribute('aria-description', coin.description);
             }
         });
-        setStyle(controls.leftPan, 'top', page.px(view.leftPanTop));
-        setStyle(controls.rightPan, 'top', page.px(view.rightPanTop));
-        for (const side of SIDES) {
-            const shown = view[`${side.toLowerCase()}Button`];
-            page.setCaption(controls.sides[side], shown.caption);
-            controls.sides[side].classList.toggle('bold', shown.bold);
+        const {byId} = controls;
+        setStyle(byId.picBaseLeft, 'top', page.px(view.leftPanTop));
+        setStyle(byId.picBaseRight, 'top', page.px(view.rightPanTop));
+        for (const [id, shown] of Object.entries(
+            {cmdLeft: view.leftButton, cmdRight: view.rightButton, cmdOff: view.offButton})) {
+            page.setCaption(byId[id], shown.caption);
+            byId[id].classList.toggle('bold', shown.bold);
         }
-        controls.lower.cmdWeigh.hidden = !view.weighShown;
-        controls.lower.cmdResetScale.hidden = !view.resetScaleShown;
-        controls.lower.cmdGuess.hidden = !view.guessShown;
-        if (controls.directions.textContent !== view.directions) {
-            controls.directions.textContent = view.directions;
+        byId.cmdWeigh.hidden = !view.weighShown;
+        byId.cmdResetScale.hidden = !view.resetScaleShown;
+        byId.cmdGuess.hidden = !view.guessShown;
+        if (byId.lblDirections.textContent !== view.directions) {
+            byId.lblDirections.textContent = view.directions;
         }
         view.panels.forEach((shown, p) => drawPanel(controls.panels[p], shown));
     }
@@ -284,10 +254,9 @@
         return {touch: false, scale};
     }
 
-    // Drawn larger than laid out, the small colour buttons are the larger ones.
+    // Drawn larger than laid out, the small colour buttons stand at their larger places.
     let large = false;
-    const groupRect = (g, n) =>
-        (large ? page.layout.largeGroupButtons : page.layout.groupButtons)[g][n];
+    const placeOf = control => (large && control.larger) || control;
 
     // Takes the mode and scale chosen; true if the window must be drawn again, as it must after
     // the type settings change.
@@ -324,8 +293,9 @@
     function fitToScreen() {
         const retyped = page.readTypeSettings();
         if (takeScale(chooseScale(), retyped)) {
-            page.controls.groups.forEach((group, g) => group.forEach((button, n) =>
-                page.place(button, groupRect(g, n))));
+            for (const control of page.layout.controls.filter(c => c.larger)) {
+                page.place(page.controls.byId[control.id], placeOf(control));
+            }
             written = new WeakMap();
             for (const panel of page.controls.panels) {
                 delete panel.dataset.printed;
