@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -15,7 +16,8 @@ using namespace quindle;
 using namespace quindle::testing;
 
 // Where every control of the main window stands, in twips as the game was laid out, and the
-// logical pixels (15 twips each) it must have on screen.
+// logical pixels (15 twips each) it must have on screen; where Play Again's buttons stand, and
+// how often the tilt timer ticks.
 class MainWindowLayoutTest : public QObject {
     Q_OBJECT
 
@@ -27,6 +29,8 @@ class MainWindowLayoutTest : public QObject {
     void StartsDealtAndLevelWithTheLowerButtonsAsLaidOut();
     void WindowStandsAtItsPlaceWithItsSizeAndCannotBeResized();
     void MenusComeHelpFirstWithTheirItems();
+    void PlayAgainStandsWithItsButtonsAsLaidOut();
+    void TheTiltTimerTicksEvery56MillisecondsWhileThePansMove();
 };
 
 // Each widget where the board's table of controls puts it; the board's own test holds the table
@@ -159,6 +163,41 @@ void MainWindowLayoutTest::MenusComeHelpFirstWithTheirItems() {
         gameItems << item->text();
     }
     QCOMPARE(gameItems, QStringList({"&New Game", "&Quit"}));
+}
+
+// In logical pixels: Play Again's client area, and its buttons within it.
+void MainWindowLayoutTest::PlayAgainStandsWithItsButtonsAsLaidOut() {
+    GameWindow game;
+    game.PlayToGuessing();
+    QSize size;
+    QRect yes;
+    QRect no;
+    AnswerNextModal([&](QWidget* box) {
+        AnswerNextModal([&](QWidget* dialog) {
+            size = dialog->size();
+            yes = dialog->findChild<QPushButton*>("cmdYes")->geometry();
+            no = dialog->findChild<QPushButton*>("cmdNo")->geometry();
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdYes"), Qt::LeftButton);
+        });
+        QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    game.ClickCoin(5);
+    QCOMPARE(size, QSize(198, 63));
+    QCOMPARE(yes, QRect(8, 16, 81, 33));
+    QCOMPARE(no, QRect(104, 16, 81, 33));
+}
+
+// The pans move a step every 56 ms, by a precise timer that runs only while they move.
+void MainWindowLayoutTest::TheTiltTimerTicksEvery56MillisecondsWhileThePansMove() {
+    GameWindow game(1, true);
+    auto* tmr1 = game.window.findChild<QTimer*>("tmr1");
+    QVERIFY(tmr1 != nullptr);
+    QCOMPARE(tmr1->interval(), 56);
+    QCOMPARE(tmr1->timerType(), Qt::PreciseTimer);
+    QVERIFY(!tmr1->isActive());
+    game.Lay({1}, {3});
+    game.Click("cmdWeigh");
+    QVERIFY(tmr1->isActive());
 }
 
 QTEST_MAIN(MainWindowLayoutTest)
