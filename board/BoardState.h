@@ -76,9 +76,9 @@ struct BoardView {
     bool WeighShown = true;
     bool ResetScaleShown = false;
     bool GuessShown = false;
-    ButtonView LeftButton{"&Left"};
-    ButtonView RightButton{"&Right"};
-    ButtonView OffButton{"&Off"};
+    ButtonView LeftButton;
+    ButtonView RightButton;
+    ButtonView OffButton;
     std::string Directions;
     WeighingArray<ResultsPanel> Results;
 

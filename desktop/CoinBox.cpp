@@ -7,19 +7,14 @@
 #include <QPainter>
 
 #include "board/Layout.h"
-#include "board/view/ControlNames.h"
-#include "board/view/SpokenWords.h"
 #include "desktop/BoardColours.h"
 #include "desktop/Twips.h"
 
 namespace quindle {
 
 CoinBox::CoinBox(CoinIndex coin, QWidget* parent) : QWidget(parent), coin_(coin) {
-    setObjectName(QString::fromStdString(names::CoinBox(coin)));
-    setAccessibleName(QString::fromStdString(spoken::CoinName(coin)));
     // Keyboard only: a mouse click must not leave a focus mark on the coin.
     setFocusPolicy(Qt::TabFocus);
-    resize(twips::Size(layout::CoinBoxWidth, layout::CoinBoxHeight));
 }
 
 void CoinBox::SetFill(Colour fill) {

@@ -17,6 +17,7 @@ class CoinBox final : public QWidget {
   public:
     CoinBox(CoinIndex coin, QWidget* parent);
 
+    CoinIndex Coin() const { return coin_; }
     Colour Fill() const { return fill_; }
     void SetFill(Colour fill);
     // The coin's click, as a press from the keyboard or assistive technology makes it.

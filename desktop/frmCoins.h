@@ -10,6 +10,7 @@
 #include "board/BoardHost.h"
 #include "board/CoinBoard.h"
 #include "board/IndexedArray.h"
+#include "board/view/Controls.h"
 #include "board/view/Keys.h"
 
 class QAbstractButton;
@@ -52,13 +53,10 @@ class frmCoins final : public QMainWindow, public BoardHost {
 
   private:
     void BuildControls();
-    void BuildScale();
-    void BuildButtons();
-    void BuildColourButtons();
-    void BuildResults();
+    void Wire(QWidget* widget, const controls::Click& click);
+    void FindControls();
     void BuildMenus();
     std::function<void()> MenuCommand(const std::string& item);
-    void SetReadingOrder();
     void FocusCoinAfter(CoinIndex coin, keys::Arrow arrow);
     void FitToFrame();
 

@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include <QLabel>
 #include <QPushButton>
+#include <type_traits>
 
-#include "board/Layout.h"
-#include "board/view/Captions.h"
-#include "board/view/ControlNames.h"
+#include "board/view/Controls.h"
 #include "board/view/Keys.h"
-#include "board/view/SpokenWords.h"
-#include "desktop/BoardColours.h"
 #include "desktop/CoinBox.h"
 #include "desktop/ColourButton.h"
 #include "desktop/GameFont.h"
@@ -21,62 +18,98 @@ namespace quindle {
 
 namespace {
 
-template <typename Control>
-Control* Place(Control* control, const QString& name, const layout::Rect& rect) {
-    control->setObjectName(name);
-    control->setGeometry(twips::Rect(rect));
-    return control;
-}
+using controls::Kind;
 
-QPushButton* Button(QWidget* parent, const QString& name, const char* caption,
-                    const layout::Rect& rect) {
-    return Place(new QPushButton(caption, parent), name, rect);
-}
-
-QLabel* Label(QWidget* parent, const QString& name, const char* caption, const layout::Rect& rect) {
-    return Place(new QLabel(caption, parent), name, rect);
+QWidget* Made(const controls::Control& control, QWidget* parent) {
+    const QString caption = QString::fromStdString(control.Caption);
+    switch (control.Is) {
+        case Kind::Label:
+            return new QLabel(caption, parent);
+        case Kind::CentredLabel: {
+            auto* label = new QLabel(caption, parent);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label->setWordWrap(true);
+            return label;
+        }
+        case Kind::Coin:
+            return new CoinBox(control.OnClick.Coin, parent);
+        case Kind::Pan:
+            return new PanBar(parent);
+        case Kind::Button:
+            return new QPushButton(caption, parent);
+        case Kind::ColourButton:
+            return new ColourButton(control.Face, parent);
+        case Kind::ResultsPanel:
+            break;
+    }
+    return new ResultsPanelView(parent);
 }
 
 }  // namespace
 
+// Every control from the board's table, in its order, which is the order Tab follows.
 void frmCoins::BuildControls() {
     client = new QWidget(this);
     client->setObjectName("client");
     // Opaque, so a moving coin uncovers only the client's background, not the window's too.
     client->setAutoFillBackground(true);
     setCentralWidget(client);
-    lblDirections = Label(client, "lblDirections", "", layout::Directions);
-    lblDirections->setFont(GameFont(true));
-    BuildButtons();
-    BuildColourButtons();
-    BuildResults();
-    BuildScale();
-    SetReadingOrder();
+    QWidget* previous = nullptr;
+    for (const controls::Control& control : controls::MainWindow()) {
+        QWidget* widget = Made(control, client);
+        widget->setObjectName(QString::fromStdString(control.Name));
+        widget->setGeometry(twips::Rect(control.Place));
+        if (control.Bold) {
+            widget->setFont(GameFont(true));
+        }
+        if (!control.Spoken.empty()) {
+            widget->setAccessibleName(QString::fromStdString(control.Spoken));
+        }
+        Wire(widget, control.OnClick);
+        if (controls::TakesFocus(control.Is)) {
+            if (previous != nullptr) {
+                setTabOrder(previous, widget);
+            }
+            previous = widget;
+        }
+    }
+    FindControls();
 }
 
-void frmCoins::SetReadingOrder() {
-    QWidget* previous = nullptr;
-    for (const std::string& name : keys::ReadingOrder()) {
-        QWidget* next = client->findChild<QWidget*>(QString::fromStdString(name));
-        if (previous != nullptr) {
-            setTabOrder(previous, next);
-        }
-        previous = next;
+// A click reaches the board through Handle, as every event does.
+void frmCoins::Wire(QWidget* widget, const controls::Click& click) {
+    const auto send = [click](CoinBoard& board) { controls::Send(board, click); };
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        Forward(button, send);
+    } else if (auto* coin = qobject_cast<CoinBox*>(widget)) {
+        connect(coin, &CoinBox::clicked, this, [this, send] { Handle(send); });
+        connect(coin, &CoinBox::arrowPressed, this, &frmCoins::FocusCoinAfter);
     }
 }
 
-// Coins come last, so a coin on a pan is drawn over whatever it passes.
-void frmCoins::BuildScale() {
-    picBaseLeft = Place(new PanBar(client), "picBaseLeft", layout::LeftPan);
-    picBaseLeft->setAccessibleName(QString::fromStdString(spoken::PanName(CoinSide::Left)));
-    picBaseRight = Place(new PanBar(client), "picBaseRight", layout::RightPan);
-    picBaseRight->setAccessibleName(QString::fromStdString(spoken::PanName(CoinSide::Right)));
-    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-        picCoin(i) = new CoinBox(i, client);
-        connect(picCoin(i), &CoinBox::clicked, this, [this](CoinIndex coin) {
-            Handle([coin](CoinBoard& board) { board.CoinClick(coin); });
-        });
-        connect(picCoin(i), &CoinBox::arrowPressed, this, &frmCoins::FocusCoinAfter);
+// The controls Redraw brings in line with the board. Coins are raised last, so a coin on a pan
+// is drawn over whatever it passes.
+void frmCoins::FindControls() {
+    const auto find = [this](auto*& control, const char* name) {
+        control = client->findChild<std::remove_reference_t<decltype(control)>>(name);
+    };
+    find(lblDirections, "lblDirections");
+    find(picBaseLeft, "picBaseLeft");
+    find(picBaseRight, "picBaseRight");
+    find(cmdLeft, "cmdLeft");
+    find(cmdOff, "cmdOff");
+    find(cmdRight, "cmdRight");
+    find(cmdWeigh, "cmdWeigh");
+    find(cmdResetScale, "cmdResetScale");
+    find(cmdGuess, "cmdGuess");
+    // Made in the table's order: the first weighing's first.
+    const QList<ResultsPanelView*> panels = client->findChildren<ResultsPanelView*>();
+    for (int p = 0; p < WeighingsPerGame; ++p) {
+        picResults(p) = panels[p];
+    }
+    for (CoinBox* coin : client->findChildren<CoinBox*>()) {
+        picCoin(coin->Coin()) = coin;
+        coin->raise();
     }
 }
 
@@ -84,74 +117,6 @@ void frmCoins::FocusCoinAfter(CoinIndex coin, keys::Arrow arrow) {
     const CoinIndex target = keys::CoinAfterArrow(coin, arrow);
     if (IsCoin(target)) {
         picCoin(target)->setFocus(Qt::TabFocusReason);
-    }
-}
-
-void frmCoins::BuildButtons() {
-    const struct {
-        QPushButton*& Button;
-        const char* Name;
-        const char* Caption;
-        const layout::Rect& Rect;
-        ClickAction Action;
-    } sides[] = {
-        {cmdLeft, "cmdLeft", "&Left", layout::LeftButton, ClickAction::Left},
-        {cmdOff, "cmdOff", "&Off", layout::OffButton, ClickAction::Off},
-        {cmdRight, "cmdRight", "&Right", layout::RightButton, ClickAction::Right},
-    };
-    for (const auto& side : sides) {
-        side.Button = Button(client, side.Name, side.Caption, side.Rect);
-        Forward(side.Button,
-                [action = side.Action](CoinBoard& board) { board.ChooseAction(action); });
-    }
-    cmdReset = Button(client, "cmdReset", captions::AllOffScale, layout::AllOffButton);
-    Forward(cmdReset, &CoinBoard::AllOffScale);
-    cmdWeigh = Button(client, "cmdWeigh", captions::WeighCoins, layout::LowerButton);
-    Forward(cmdWeigh, &CoinBoard::Weigh);
-    cmdResetScale = Button(client, "cmdResetScale", captions::ResetScale, layout::LowerButton);
-    Forward(cmdResetScale, &CoinBoard::ResetScale);
-    cmdGuess = Button(client, "cmdGuess", captions::Guess, layout::LowerButton);
-    cmdGuess->setFont(GameFont(true));
-    Forward(cmdGuess, [](CoinBoard& board) { board.ChooseAction(ClickAction::Guess); });
-}
-
-void frmCoins::BuildColourButtons() {
-    for (CoinSide side : layout::GroupSides) {
-        for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
-            const Colour paint = layout::Paints[n];
-            auto* button = Place(new ColourButton(paint, client),
-                                 QString::fromStdString(names::GroupColourButton(side, paint)),
-                                 layout::GroupButtonRect(side, n));
-            button->setAccessibleName(
-                QString::fromStdString(spoken::GroupColourButtonName(side, paint)));
-            Forward(button,
-                    [side, paint](CoinBoard& board) { board.GroupColourClick(side, paint); });
-        }
-    }
-
-    auto* lblColors = Label(client, "lblColors", captions::ColoursLabel, layout::ColoursLabel);
-    lblColors->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblColors->setWordWrap(true);
-    for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
-        const Colour paint = layout::Paints[n];
-        auto* button =
-            Place(new ColourButton(paint, client),
-                  QString::fromStdString(names::ColourButton(paint)), layout::ColourButtonRect(n));
-        button->setAccessibleName(QString::fromStdString(spoken::ColourButtonName(paint)));
-        Forward(button,
-                [action = PaintAction(paint)](CoinBoard& board) { board.ChooseAction(action); });
-    }
-}
-
-void frmCoins::BuildResults() {
-    const char* const names[] = {"lblFirst", "lblSecond", "lblThird"};
-    for (int p = 0; p < WeighingsPerGame; ++p) {
-        const auto slot = static_cast<std::size_t>(p);
-        Label(client, names[p], captions::Weighings[slot], layout::WeighingLabels[slot]);
-        picResults(p) =
-            Place(new ResultsPanelView(client), QString::fromStdString(names::ResultsPanel(p)),
-                  layout::ResultsPanels[slot]);
-        picResults(p)->setAccessibleName(captions::Weighings[slot]);
     }
 }
 

@@ -6,16 +6,14 @@
 // place. The field names here are the page's and the browser tests' vocabulary.
 #include "web/LayoutJson.h"
 
-#include <array>
 #include <utility>
 
 #include "board/BoardHost.h"
 #include "board/Layout.h"
 #include "board/view/Captions.h"
-#include "board/view/ControlNames.h"
+#include "board/view/Controls.h"
 #include "board/view/Keys.h"
 #include "board/view/Menus.h"
-#include "board/view/SpokenWords.h"
 #include "web/JsonParts.h"
 #include "web/JsonText.h"
 
@@ -23,7 +21,6 @@ namespace quindle {
 
 namespace {
 
-using json_parts::FillFields;
 using json_parts::RgbCss;
 using json_parts::Texts;
 
@@ -38,34 +35,8 @@ void Rect(JsonText& json, const layout::Rect& rect) {
     json.Object([&] { RectFields(json, rect); });
 }
 
-// A button's place and its name for screen readers.
-void NamedRect(JsonText& json, const layout::Rect& rect, const std::string& id,
-               const std::string& name) {
-    json.Object([&] {
-        RectFields(json, rect);
-        json.Field("id", id);
-        json.Field("name", name);
-    });
-}
-
-template <std::size_t N>
-void Rects(JsonText& json, const std::array<layout::Rect, N>& rects) {
-    json.Array([&] {
-        for (const layout::Rect& rect : rects) {
-            Rect(json, rect);
-        }
-    });
-}
-
 void Captions(JsonText& json) {
     json.Object([&] {
-        json.Field("allOffScale", captions::AllOffScale);
-        json.Field("weighCoins", captions::WeighCoins);
-        json.Field("resetScale", captions::ResetScale);
-        json.Field("guess", captions::Guess);
-        json.Field("coloursLabel", captions::ColoursLabel);
-        json.Key("weighings");
-        Texts(json, captions::Weighings);
         json.Field("playAgainTitle", captions::PlayAgainTitle);
         json.Field("yes", captions::Yes);
         json.Field("no", captions::No);
@@ -137,128 +108,80 @@ void Keys(JsonText& json) {
     });
 }
 
-void Coins(JsonText& json) {
-    json.Array([&] {
-        for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-            json.Object([&] {
-                json.Key("box");
-                Rect(json, layout::CoinBox(i));
-                json.Key("oval");
-                Rect(json, layout::CoinOval(i));
-                json.Key("number");
-                Rect(json, layout::CoinNumber(i));
-                json.Field("id", names::CoinBox(i));
-                json.Field("name", spoken::CoinName(i));
-            });
-        }
-    });
+const char* KindName(controls::Kind kind) {
+    switch (kind) {
+        case controls::Kind::Label:
+            return "label";
+        case controls::Kind::CentredLabel:
+            return "centredLabel";
+        case controls::Kind::Coin:
+            return "coin";
+        case controls::Kind::Pan:
+            return "pan";
+        case controls::Kind::Button:
+            return "button";
+        case controls::Kind::ColourButton:
+            return "colourButton";
+        case controls::Kind::ResultsPanel:
+            break;
+    }
+    return "resultsPanel";
 }
 
-// The small colour buttons, as laid out or as drawn larger (rectOf).
-template <typename RectOf>
-void GroupButtons(JsonText& json, RectOf rectOf) {
-    json.Array([&] {
-        for (CoinSide side : layout::GroupSides) {
-            json.Array([&] {
-                for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
-                    const Colour paint = layout::Paints[n];
-                    NamedRect(json, rectOf(side, n), names::GroupColourButton(side, paint),
-                              spoken::GroupColourButtonName(side, paint));
-                }
-            });
-        }
-    });
+// A coin's oval and number, within its box.
+void CoinParts(JsonText& json, CoinIndex coin) {
+    json.Field("coin", coin);
+    json.Key("oval");
+    Rect(json, layout::CoinOval(coin));
+    json.Key("number");
+    Rect(json, layout::CoinNumber(coin));
 }
 
-void ColourButtons(JsonText& json) {
-    json.Array([&] {
-        for (std::size_t n = 0; n < layout::Paints.size(); ++n) {
-            const Colour paint = layout::Paints[n];
-            NamedRect(json, layout::ColourButtonRect(n), names::ColourButton(paint),
-                      spoken::ColourButtonName(paint));
-        }
-    });
-}
-
-// A paint's capitalised name is how control names spell it: "Red"; its value is what the page
-// passes back to the board for it.
-void PaintList(JsonText& json) {
-    json.Array([&] {
-        for (Colour paint : layout::Paints) {
-            json.Object([&] {
-                FillFields(json, paint);
-                json.Field("capital", CapitalName(paint));
-                json.Field("value", static_cast<int>(paint));
-            });
-        }
-    });
-}
-
-// What the page passes back to the board for a click action or a side, by the name of the
-// control that stands for it: "Left" for cmdLeft.
-void EnumValues(JsonText& json) {
-    json.Key("actions");
+// A control of the main window, one row of the board's table. A control that clicks passes
+// its number in the table back to the board (quindle_click).
+void Control(JsonText& json, const controls::Control& control) {
     json.Object([&] {
-        for (auto [name, action] :
-             {std::pair{"Left", ClickAction::Left}, std::pair{"Right", ClickAction::Right},
-              std::pair{"Off", ClickAction::Off}, std::pair{"Red", ClickAction::Red},
-              std::pair{"Yellow", ClickAction::Yellow}, std::pair{"Green", ClickAction::Green},
-              std::pair{"Blue", ClickAction::Blue}, std::pair{"Guess", ClickAction::Guess}}) {
-            json.Field(name, static_cast<int>(action));
+        RectFields(json, control.Place);
+        json.Field("id", control.Name);
+        json.Field("kind", KindName(control.Is));
+        json.Field("caption", control.Caption);
+        json.Field("name", control.Spoken);
+        json.Field("bold", control.Bold);
+        json.Field("clicks", control.OnClick.What != controls::Click::Does::Nothing);
+        if (control.Is == controls::Kind::Coin) {
+            CoinParts(json, control.OnClick.Coin);
         }
-    });
-    json.Key("sides");
-    json.Object([&] {
-        for (CoinSide side : {CoinSide::Left, CoinSide::Off, CoinSide::Right}) {
-            json.Field(Capitalised(SideName(side)), static_cast<int>(side));
+        if (control.Is == controls::Kind::ColourButton) {
+            json.Field("face", json_parts::ColourCss(control.Face));
+        }
+        if (control.Larger) {
+            json.Key("larger");
+            Rect(json, *control.Larger);
         }
     });
 }
 
 }  // namespace
 
-// Where every control stands, in twips from the client area's top-left corner, and the
-// captions of the fixed controls and the menus.
+// Where every control stands, in twips from the client area's top-left corner, what it shows
+// and says, and the dialogs' captions and the menus.
 std::string LayoutJson() {
     JsonText json;
     json.Object([&] {
         json.Key("client");
         Rect(json, {0, 0, layout::ClientNeedsWidth + layout::UnframedMargin,
                     layout::ClientNeedsHeight + layout::UnframedMargin});
-        json.Key("paints");
-        PaintList(json);
-        json.Key("coins");
-        Coins(json);
-        for (auto [name, rect] :
-             {std::pair{"leftPan", &layout::LeftPan}, std::pair{"rightPan", &layout::RightPan},
-              std::pair{"directions", &layout::Directions},
-              std::pair{"leftButton", &layout::LeftButton},
-              std::pair{"offButton", &layout::OffButton},
-              std::pair{"rightButton", &layout::RightButton},
-              std::pair{"allOffButton", &layout::AllOffButton},
-              std::pair{"lowerButton", &layout::LowerButton},
-              std::pair{"coloursLabel", &layout::ColoursLabel},
-              std::pair{"scaleRegion", &layout::ScaleRegion},
-              std::pair{"recordsRegion", &layout::RecordsRegion}}) {
+        json.Key("controls");
+        json.Array([&] {
+            for (const controls::Control& control : controls::MainWindow()) {
+                Control(json, control);
+            }
+        });
+        for (auto [name, rect] : {std::pair{"scaleRegion", &layout::ScaleRegion},
+                                  std::pair{"recordsRegion", &layout::RecordsRegion}}) {
             json.Key(name);
             Rect(json, *rect);
         }
-        json.Key("groupButtons");
-        GroupButtons(json, layout::GroupButtonRect);
-        json.Key("largeGroupButtons");
-        GroupButtons(json, layout::LargeGroupButtonRect);
-        json.Key("colourButtons");
-        ColourButtons(json);
-        json.Key("weighingLabels");
-        Rects(json, layout::WeighingLabels);
-        json.Key("resultsPanels");
-        json.Array([&] {
-            for (int p = 0; p < WeighingsPerGame; ++p) {
-                const auto slot = static_cast<std::size_t>(p);
-                NamedRect(json, layout::ResultsPanels[slot], names::ResultsPanel(p),
-                          captions::Weighings[slot]);
-            }
-        });
         json.Field("resultsColumn", layout::ResultsColumnWidth);
         json.Field("tiltTickMs", static_cast<int>(TiltTickInterval.count()));
         json.Key("coinNumber");
@@ -272,7 +195,6 @@ std::string LayoutJson() {
         MenuBar(json);
         json.Key("keys");
         Keys(json);
-        EnumValues(json);
     });
     return json.Text();
 }

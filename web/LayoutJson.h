@@ -6,9 +6,8 @@
 
 namespace quindle {
 
-// Where every control stands, in twips, with its id and spoken name; the captions, menus and
-// keys; the paints and the coin number's colours; the values the page passes back for the
-// board's enums.
+// Every control of the main window, as the board's table describes it, in twips; the captions
+// of the dialogs, the menus and keys; the coin number's colours.
 std::string LayoutJson();
 
 }  // namespace quindle

@@ -4,14 +4,17 @@
 // operation, so that Asyncify can suspend it while a dialog is open and resume it after, and
 // what the page draws, as the JSON texts of ViewJson.cpp (where it stands is in the page
 // already, from LayoutJson.cpp). Plain exports need no binding library, whose code would be
-// most of the module's script. The board refuses any argument out of range itself.
+// most of the module's script. A control's number out of range is refused here, any other
+// argument out of range by the board itself.
 #include <emscripten.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/CoinBoard.h"
 #include "board/TimeOfDaySource.h"
+#include "board/view/Controls.h"
 #include "web/ViewJson.h"
 #include "web/WebGame.h"
 #include "web/WebHost.h"
@@ -77,28 +80,16 @@ EMSCRIPTEN_KEEPALIVE int quindle_restore(const char* text) {
     return RestoreText(text) ? 1 : 0;
 }
 
-// The events the page forwards, one export each. Enum arguments arrive as the values the
-// layout gives for them.
+// The events the page forwards, one export each.
 EMSCRIPTEN_KEEPALIVE void quindle_new_game() {
     Board().NewGame();
 }
-EMSCRIPTEN_KEEPALIVE void quindle_coin_click(int coin) {
-    Board().CoinClick(coin);
-}
-EMSCRIPTEN_KEEPALIVE void quindle_choose_action(int action) {
-    Board().ChooseAction(static_cast<ClickAction>(action));
-}
-EMSCRIPTEN_KEEPALIVE void quindle_group_colour(int side, int colour) {
-    Board().GroupColourClick(static_cast<CoinSide>(side), static_cast<Colour>(colour));
-}
-EMSCRIPTEN_KEEPALIVE void quindle_all_off_scale() {
-    Board().AllOffScale();
-}
-EMSCRIPTEN_KEEPALIVE void quindle_reset_scale() {
-    Board().ResetScale();
-}
-EMSCRIPTEN_KEEPALIVE void quindle_weigh() {
-    Board().Weigh();
+// A click on a control of the main window, by its number in the board's table of controls.
+EMSCRIPTEN_KEEPALIVE void quindle_click(int control) {
+    const std::vector<controls::Control>& window = controls::MainWindow();
+    if (control >= 0 && static_cast<std::size_t>(control) < window.size()) {
+        controls::Send(Board(), window[static_cast<std::size_t>(control)].OnClick);
+    }
 }
 EMSCRIPTEN_KEEPALIVE void quindle_tilt_step() {
     Board().TiltStep();

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "board/view/Keys.h"
 
-#include "board/Layout.h"
-#include "board/view/ControlNames.h"
+#include "board/view/Controls.h"
 
 namespace quindle::keys {
 
@@ -31,21 +30,10 @@ CoinIndex CoinAfterArrow(CoinIndex coin, Arrow arrow) {
 const std::vector<std::string>& ReadingOrder() {
     static const std::vector<std::string> order = [] {
         std::vector<std::string> names;
-        for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-            names.push_back(names::CoinBox(i));
-        }
-        for (CoinSide side : layout::GroupSides) {
-            for (Colour paint : layout::Paints) {
-                names.push_back(names::GroupColourButton(side, paint));
+        for (const controls::Control& control : controls::MainWindow()) {
+            if (controls::TakesFocus(control.Is)) {
+                names.push_back(control.Name);
             }
-        }
-        names.insert(names.end(), {"cmdLeft", "cmdOff", "cmdRight", "cmdReset", "cmdWeigh",
-                                   "cmdResetScale", "cmdGuess"});
-        for (Colour paint : layout::Paints) {
-            names.push_back(names::ColourButton(paint));
-        }
-        for (int p = 0; p < WeighingsPerGame; ++p) {
-            names.push_back(names::ResultsPanel(p));
         }
         return names;
     }();

@@ -17,9 +17,9 @@ enum class Arrow { Left, Right, Up, Down };
 // and last rows.
 CoinIndex CoinAfterArrow(CoinIndex coin, Arrow arrow);
 
-// The controls Tab visits, by object name, in the order the window reads: the coins row by row,
-// the small colour buttons, Left, Off, Right, All Off Scale, the buttons below the scale, the
-// colour buttons on the right and the three records of weighings.
+// The controls Tab visits, by object name, in the order the window reads (Controls.h): the coins
+// row by row, the small colour buttons, Left, Off, Right, All Off Scale, the buttons below the
+// scale, the colour buttons on the right and the three records of weighings.
 const std::vector<std::string>& ReadingOrder();
 
 }  // namespace quindle::keys

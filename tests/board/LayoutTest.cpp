@@ -5,8 +5,8 @@
 #include <string>
 
 #include "board/Layout.h"
+#include "board/view/Controls.h"
 #include "tests/support/BoardFixture.h"
-#include "tests/support/ControlPlaces.h"
 
 namespace quindle::testing {
 namespace {
@@ -70,9 +70,9 @@ TEST_P(CoinHomeTest, StandsAtItsHomeWithItsOvalAndNumber) {
 INSTANTIATE_TEST_SUITE_P(EveryCoin, CoinHomeTest, ::testing::ValuesIn(Places),
                          [](const auto& info) { return "Coin" + std::to_string(info.param.Coin); });
 
-// The one table of where every named control of the main window stands, in twips as the game
-// was laid out. The window's test holds each widget to the board's layout, so this is the
-// table both are held to.
+// Where every control of the main window stands, in twips as the game was laid out, in the
+// table's order. Both front ends place their controls from the table, so this is what both are
+// held to.
 TEST(ControlPlaces, EveryControlStandsWhereTheGameWasLaidOut) {
     const std::vector<std::pair<std::string, layout::Rect>> golden{
         {"lblDirections", {120, 120, 4815, 255}},   {"picCoin(1)", {960, 480, 700, 250}},
@@ -99,11 +99,11 @@ TEST(ControlPlaces, EveryControlStandsWhereTheGameWasLaidOut) {
         {"picResults(1)", {4920, 2520, 2655, 855}}, {"lblThird", {4920, 3480, 1935, 255}},
         {"picResults(2)", {4920, 3720, 2655, 855}},
     };
-    const auto places = ControlPlaces();
-    ASSERT_EQ(places.size(), golden.size());
+    const std::vector<controls::Control>& table = controls::MainWindow();
+    ASSERT_EQ(table.size(), golden.size());
     for (std::size_t n = 0; n < golden.size(); ++n) {
-        EXPECT_EQ(places[n].first, golden[n].first);
-        ExpectRect(places[n].second, golden[n].second, golden[n].first.c_str());
+        EXPECT_EQ(table[n].Name, golden[n].first);
+        ExpectRect(table[n].Place, golden[n].second, golden[n].first.c_str());
     }
 }
 
@@ -120,11 +120,11 @@ TEST(ControlPlaces, TheNarrowScreensTwoPartsHoldEveryControl) {
     const auto ringed = [](layout::Rect rect) {
         return layout::Rect{rect.Left - 45, rect.Top - 45, rect.Width + 90, rect.Height + 90};
     };
-    for (const auto& [name, rect] : ControlPlaces()) {
-        if (name != "lblDirections") {
-            EXPECT_NE(Inside(ringed(rect), layout::ScaleRegion),
-                      Inside(ringed(rect), layout::RecordsRegion))
-                << name;
+    for (const controls::Control& control : controls::MainWindow()) {
+        if (control.Name != "lblDirections") {
+            EXPECT_NE(Inside(ringed(control.Place), layout::ScaleRegion),
+                      Inside(ringed(control.Place), layout::RecordsRegion))
+                << control.Name;
         }
     }
     // A full stack on a pan that has risen 100 twips, and one coin on a pan that has sunk 100.

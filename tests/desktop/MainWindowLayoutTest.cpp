@@ -2,20 +2,22 @@
 // SPDX-License-Identifier: MIT
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
+#include "board/view/Controls.h"
 #include "desktop/PanBar.h"
 #include "desktop/ResultsPanelView.h"
 #include "desktop/Twips.h"
 #include "tests/desktop/GameWindow.h"
-#include "tests/support/ControlPlaces.h"
 
 using namespace quindle;
 using namespace quindle::testing;
 
 // Where every control of the main window stands, in twips as the game was laid out, and the
-// logical pixels (15 twips each) it must have on screen.
+// logical pixels (15 twips each) it must have on screen; where Play Again's buttons stand, and
+// how often the tilt timer ticks.
 class MainWindowLayoutTest : public QObject {
     Q_OBJECT
 
@@ -27,15 +29,18 @@ class MainWindowLayoutTest : public QObject {
     void StartsDealtAndLevelWithTheLowerButtonsAsLaidOut();
     void WindowStandsAtItsPlaceWithItsSizeAndCannotBeResized();
     void MenusComeHelpFirstWithTheirItems();
+    void PlayAgainStandsWithItsButtonsAsLaidOut();
+    void TheTiltTimerTicksEvery56MillisecondsWhileThePansMove();
 };
 
-// Each widget where the board's layout puts it; the board's own test holds the layout to the
-// places written out.
+// Each widget where the board's table of controls puts it; the board's own test holds the table
+// to the places written out.
 void MainWindowLayoutTest::ControlsStandAtTheirPlaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
-    for (const auto& [name, rect] : ControlPlaces()) {
-        QTest::newRow(name.c_str()) << QString::fromStdString(name) << twips::Rect(rect);
+    for (const controls::Control& control : controls::MainWindow()) {
+        QTest::newRow(control.Name.c_str())
+            << QString::fromStdString(control.Name) << twips::Rect(control.Place);
     }
 }
 
@@ -158,6 +163,41 @@ void MainWindowLayoutTest::MenusComeHelpFirstWithTheirItems() {
         gameItems << item->text();
     }
     QCOMPARE(gameItems, QStringList({"&New Game", "&Quit"}));
+}
+
+// In logical pixels: Play Again's client area, and its buttons within it.
+void MainWindowLayoutTest::PlayAgainStandsWithItsButtonsAsLaidOut() {
+    GameWindow game;
+    game.PlayToGuessing();
+    QSize size;
+    QRect yes;
+    QRect no;
+    AnswerNextModal([&](QWidget* box) {
+        AnswerNextModal([&](QWidget* dialog) {
+            size = dialog->size();
+            yes = dialog->findChild<QPushButton*>("cmdYes")->geometry();
+            no = dialog->findChild<QPushButton*>("cmdNo")->geometry();
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdYes"), Qt::LeftButton);
+        });
+        QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    game.ClickCoin(5);
+    QCOMPARE(size, QSize(198, 63));
+    QCOMPARE(yes, QRect(8, 16, 81, 33));
+    QCOMPARE(no, QRect(104, 16, 81, 33));
+}
+
+// The pans move a step every 56 ms, by a precise timer that runs only while they move.
+void MainWindowLayoutTest::TheTiltTimerTicksEvery56MillisecondsWhileThePansMove() {
+    GameWindow game(1, true);
+    auto* tmr1 = game.window.findChild<QTimer*>("tmr1");
+    QVERIFY(tmr1 != nullptr);
+    QCOMPARE(tmr1->interval(), 56);
+    QCOMPARE(tmr1->timerType(), Qt::PreciseTimer);
+    QVERIFY(!tmr1->isActive());
+    game.Lay({1}, {3});
+    game.Click("cmdWeigh");
+    QVERIFY(tmr1->isActive());
 }
 
 QTEST_MAIN(MainWindowLayoutTest)

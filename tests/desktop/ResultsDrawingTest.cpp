@@ -18,6 +18,7 @@ class ResultsDrawingTest : public QObject {
     void EveryCoinOfTheWidestRecordsStaysInsideThePanel_data();
     void EveryCoinOfTheWidestRecordsStaysInsideThePanel();
     void ARecordIsDrawnAtItsColumnsLineByLineOnCyan();
+    void ANarrowedListFillsItsRoomFromItsColumnToThePixel();
 };
 
 namespace {
@@ -116,6 +117,23 @@ void ResultsDrawingTest::ARecordIsDrawnAtItsColumnsLineByLineOnCyan() {
     QCOMPARE(drawn.pixel(170, 40) & 0xFFFFFF, 0x00FFFFu);
     const QImage unweighed = game.Find<ResultsPanelView>("picResults(1)")->grab().toImage();
     QCOMPARE(QColor(unweighed.pixel(80, 30)), panel->palette().color(QPalette::Button));
+}
+
+// Coins 8 to 12, risen on the upper line, are narrowed into the room from column 20 to the
+// frame's inner edge: their ink starts and ends where it did when the record was first drawn
+// right, to the pixel.
+void ResultsDrawingTest::ANarrowedListFillsItsRoomFromItsColumnToThePixel() {
+    GameWindow game(1, true);
+    game.Lay({1, 2, 3, 4, 5}, {8, 9, 10, 11, 12});
+    game.Click("cmdWeigh");
+    QTRY_VERIFY(!game.Board().View().Results(0).Lines().empty());
+    auto* panel = game.Find<ResultsPanelView>("picResults(0)");
+    panel->resize(3 * panel->width(), panel->height());
+    const QImage drawn = panel->grab().toImage();
+    const QList<int> ink = InkColumns(drawn, 1, panel->fontMetrics().lineSpacing());
+    QVERIFY(!ink.isEmpty());
+    QCOMPARE(ink.first(), 99);
+    QCOMPARE(ink.last(), 174);
 }
 
 QTEST_MAIN(ResultsDrawingTest)

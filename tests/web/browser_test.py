@@ -262,6 +262,54 @@ class Page(Driving):
             }
             return faults;"""), [])
 
+    def test_the_controls_stand_where_the_window_was_laid_out(self):
+        # One control of each kind, in CSS pixels from the client area's corner at the window's
+        # own size: 15 twips to the pixel, to the tenth the browser lays out.
+        expected = {
+            "lblDirections": [8, 8, 321, 17],
+            "picCoin(1)": [64, 32, 46.7, 16.7],
+            "cmdLeftRed": [40, 104, 17, 13],
+            "cmdLeft": [40, 120, 65, 25],
+            "picBaseRight": [200, 280, 65, 9],
+            "cmdWeigh": [112, 272, 81, 33],
+            "lblColors": [344, 8, 145, 25],
+            "cmdBlue": [456, 40, 41, 17],
+            "lblThird": [328, 232, 129, 17],
+            "picResults(2)": [328, 248, 177, 57],
+        }
+        self.assertEqual(self.js("""
+            const client = document.getElementById('client').getBoundingClientRect();
+            const round = value => Math.round(value * 10) / 10;
+            return Object.fromEntries(arguments[0].map(id => {
+                const r = document.getElementById(id).getBoundingClientRect();
+                return [id, [r.left - client.left, r.top - client.top, r.width, r.height]
+                    .map(round)];
+            }));""", list(expected)), expected)
+
+    def test_a_condensed_record_fills_its_room_from_its_column(self):
+        # Five two-digit coins outgrow the room from column 20, 95 px inside the panel's frame,
+        # to the frame's inner edge, 175 px in: narrowed, the list stands there, to the pixel.
+        self.weigh_by_pointer([1, 2, 3, 4, 5], [8, 9, 10, 11, 12])
+        self.assertEqual(self.js("""
+            const panel = document.getElementById('picResults(0)');
+            const inner = panel.getBoundingClientRect().left + panel.clientLeft;
+            return [...panel.querySelectorAll('.line span')].filter(text => text.style.transform)
+                .map(text => text.getBoundingClientRect())
+                .map(r => [Math.round(r.left - inner), Math.round(r.right - inner)]);
+            """), [[95, 175]])
+
+    def test_the_pans_move_a_step_every_56_ms(self):
+        self.js("""
+            window.quindleTicks = [];
+            const start = window.setInterval;
+            window.setInterval = (tick, ms) => {
+                window.quindleTicks.push(ms);
+                return start(tick, ms);
+            };""")
+        odd, _ = self.odd_coin()
+        self.weigh_by_pointer([odd], [1 if odd != 1 else 2])
+        self.assertEqual(self.js("return window.quindleTicks"), [56])
+
     def test_play_again_closed_from_its_frame_leaves_the_game_guessing(self):
         self.three_weighings()
         self.guess(1)

@@ -7,7 +7,7 @@ import {board} from './board.js';
 import {setCaption} from './mnemonics.js';
 import {pixels, px} from './twips.js';
 import {fitScale} from './scale.js';
-import {SIDES, controls, placeGroups, placeParts} from './window.js';
+import {controls, placeGroups, placeParts} from './window.js';
 
 // A text wider than its room is narrowed to fit it exactly, so that every coin of a record
 // stays in sight; the layout width is untouched by the window's own scaling.
@@ -72,18 +72,19 @@ export function redraw() {
             box.setAttribute('aria-description', coin.description);
         }
     });
-    setStyle(controls.leftPan, 'top', px(view.leftPanTop));
-    setStyle(controls.rightPan, 'top', px(view.rightPanTop));
-    for (const side of SIDES) {
-        const shown = view[`${side.toLowerCase()}Button`];
-        setCaption(controls.sides[side], shown.caption);
-        controls.sides[side].classList.toggle('bold', shown.bold);
+    const {byId} = controls;
+    setStyle(byId.picBaseLeft, 'top', px(view.leftPanTop));
+    setStyle(byId.picBaseRight, 'top', px(view.rightPanTop));
+    for (const [id, shown] of Object.entries(
+        {cmdLeft: view.leftButton, cmdRight: view.rightButton, cmdOff: view.offButton})) {
+        setCaption(byId[id], shown.caption);
+        byId[id].classList.toggle('bold', shown.bold);
     }
-    controls.lower.cmdWeigh.hidden = !view.weighShown;
-    controls.lower.cmdResetScale.hidden = !view.resetScaleShown;
-    controls.lower.cmdGuess.hidden = !view.guessShown;
-    if (controls.directions.textContent !== view.directions) {
-        controls.directions.textContent = view.directions;
+    byId.cmdWeigh.hidden = !view.weighShown;
+    byId.cmdResetScale.hidden = !view.resetScaleShown;
+    byId.cmdGuess.hidden = !view.guessShown;
+    if (byId.lblDirections.textContent !== view.directions) {
+        byId.lblDirections.textContent = view.directions;
     }
     view.panels.forEach((shown, p) => drawPanel(controls.panels[p], shown));
 }

@@ -1,35 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-// The main window, built once from the board's layout: every place is the board's, in twips.
-// Each control sends its click to the board through handle(); view.js draws the board's view.
+// The main window, built once from the board's table of controls by one loop: every place is the
+// board's, in twips. Each control sends its click to the board through handle(); view.js draws
+// the board's view.
 import {layout} from './layout.js';
 import {handle} from './board.js';
-import {make, place, placeOf} from './elements.js';
+import {make, place} from './elements.js';
 import {setCaption} from './mnemonics.js';
 import {px} from './twips.js';
 import {drawnLarge, isTouch} from './scale.js';
 
-export const SIDES = ['Left', 'Off', 'Right'];
-
 // The elements made from the layout, once built.
 export let controls = null;
-
-function buildCoins() {
-    return layout.coins.map((coin, index) => {
-        const number = index + 1;
-        const box = make('button', 'coin', coin.box);
-        box.id = coin.id;
-        box.setAttribute('aria-label', coin.name);
-        box.addEventListener('click', () => handle('quindle_coin_click', number));
-        const arrows = layout.keys.arrows[index];
-        box.addEventListener('keydown', event => focusAfterArrow(event, arrows));
-        const oval = make('span', 'oval', coin.oval, box);
-        const label = make('span', 'number', coin.number, box);
-        label.textContent = number;
-        label.setAttribute('aria-hidden', 'true');
-        return {box, oval};
-    });
-}
 
 // The board says where each arrow key leads from each coin; 0 is nowhere.
 function focusAfterArrow(event, arrows) {
@@ -43,70 +25,63 @@ function focusAfterArrow(event, arrows) {
     }
 }
 
-const choose = name => () => handle('quindle_choose_action', layout.actions[name]);
+// Drawn larger than laid out, the small colour buttons stand at their larger places.
+const rectOf = control => (drawnLarge() && control.larger) || control;
 
-function colourButton(shown, paint, className = 'colour') {
-    const button = make('button', className, shown);
-    button.id = shown.id;
-    button.style.background = paint.css;
-    button.setAttribute('aria-label', shown.name);
-    return button;
+function label(control) {
+    const shown = make('div', 'label', control);
+    shown.textContent = control.caption;
+    return shown;
 }
 
-// Drawn larger than laid out, the small colour buttons are the larger ones.
-const groupRect = (g, n) => (drawnLarge() ? layout.largeGroupButtons : layout.groupButtons)[g][n];
-
-function buildButtons() {
-    const groups = SIDES.map((side, g) => layout.paints.map((paint, n) => {
-        const button = colourButton(groupRect(g, n), paint, 'colour group');
-        button.addEventListener('click', () => handle('quindle_group_colour',
-            layout.sides[side], paint.value));
+// How each kind of control in the board's table is made, at its place.
+const MAKERS = {
+    label,
+    centredLabel: label,
+    coin(control) {
+        const box = make('button', 'coin', control);
+        make('span', 'oval', control.oval, box);
+        const number = make('span', 'number', control.number, box);
+        number.textContent = control.coin;
+        number.setAttribute('aria-hidden', 'true');
+        const arrows = layout.keys.arrows[control.coin - 1];
+        box.addEventListener('keydown', event => focusAfterArrow(event, arrows));
+        return box;
+    },
+    pan: control => make('div', 'pan', control),
+    button(control) {
+        const button = make('button', 'push', control);
+        if (control.caption) {
+            setCaption(button, control.caption);
+        }
         return button;
-    }));
-    const sides = {};
-    for (const side of SIDES) {
-        sides[side] = make('button', 'push', layout[`${side.toLowerCase()}Button`]);
-        sides[side].id = `cmd${side}`;
-        sides[side].addEventListener('click', choose(side));
-    }
-    const allOff = make('button', 'push', layout.allOffButton);
-    allOff.id = 'cmdReset';
-    setCaption(allOff, layout.captions.allOffScale);
-    allOff.addEventListener('click', () => handle('quindle_all_off_scale'));
-    const lower = {};
-    for (const [name, caption, operation] of [
-        ['cmdWeigh', layout.captions.weighCoins, () => handle('quindle_weigh')],
-        ['cmdResetScale', layout.captions.resetScale, () => handle('quindle_reset_scale')],
-        ['cmdGuess', layout.captions.guess, choose('Guess')]]) {
-        lower[name] = make('button', 'push', layout.lowerButton);
-        lower[name].id = name;
-        setCaption(lower[name], caption);
-        lower[name].addEventListener('click', operation);
-    }
-    lower.cmdGuess.classList.add('bold');
-    return {groups, sides, allOff, lower};
-}
-
-function buildRight() {
-    const colours = make('div', 'label', layout.coloursLabel);
-    colours.id = 'lblColors';
-    colours.textContent = layout.captions.coloursLabel;
-    const paints = layout.paints.map((paint, n) => {
-        const button = colourButton(layout.colourButtons[n], paint);
-        button.addEventListener('click', choose(paint.capital));
+    },
+    colourButton(control) {
+        const button = make('button', 'colour', rectOf(control));
+        button.style.background = control.face;
         return button;
-    });
-    const panels = layout.resultsPanels.map((shown, p) => {
-        const label = make('div', 'label', layout.weighingLabels[p]);
-        label.textContent = shown.name;
-        const panel = make('div', 'panel', shown);
-        panel.id = shown.id;
+    },
+    resultsPanel(control) {
+        const panel = make('div', 'panel', control);
         panel.tabIndex = 0;
         panel.setAttribute('role', 'region');
-        panel.setAttribute('aria-label', shown.name);
         return panel;
-    });
-    return {paints, panels};
+    },
+};
+
+// A control of the board's table, in the order Tab follows. A pan is only drawn: an element
+// without a role may not be named. A click passes the control's number in the table back.
+function buildControl(control, index) {
+    const element = MAKERS[control.kind](control);
+    element.id = control.id;
+    element.classList.toggle('bold', control.bold);
+    if (control.name && control.kind !== 'pan') {
+        element.setAttribute('aria-label', control.name);
+    }
+    if (control.clicks) {
+        element.addEventListener('click', () => handle('quindle_click', index));
+    }
+    return element;
 }
 
 // The window's two parts, for a narrow screen: each a frame the size of the part, and inside
@@ -121,15 +96,19 @@ function buildParts(client) {
     });
 }
 
-// Each control goes to the part that holds it, in the reading order it came in.
-function moveIntoParts(client, parts) {
-    const [scale, records] = parts;
-    for (const element of [...client.children]) {
-        if (!element.classList.contains('part') && element.id !== 'lblDirections') {
-            const part = placeOf(element).left < records.region.left ? scale : records;
-            part.stage.append(element);
+const holds = (region, rect) => rect.left >= region.left && rect.top >= region.top
+    && rect.left + rect.width <= region.left + region.width
+    && rect.top + rect.height <= region.top + region.height;
+
+// Each control goes to the part that holds it, in the order it came in; the directions,
+// which span both, stay above them.
+function moveIntoParts(elements, parts) {
+    layout.controls.forEach((control, n) => {
+        const part = parts.find(({region}) => holds(region, control));
+        if (part) {
+            part.stage.append(elements[n]);
         }
-    }
+    });
 }
 
 export function build() {
@@ -138,28 +117,21 @@ export function build() {
     const root = document.documentElement.style;
     root.setProperty('--number', layout.coinNumber.css);
     root.setProperty('--number-shadow', layout.coinNumber.shadow);
-    const directions = make('div', 'label', layout.directions);
-    directions.id = 'lblDirections';
-    directions.setAttribute('aria-live', 'polite');
-    const coins = buildCoins();
-    const buttons = buildButtons();
-    const right = buildRight();
-    const leftPan = make('div', 'pan', layout.leftPan);
-    const rightPan = make('div', 'pan', layout.rightPan);
-    // Tab follows the board's reading order; pans and labels take no focus.
-    for (const id of layout.keys.readingOrder) {
-        client.append(document.getElementById(id));
-    }
-    client.prepend(directions, leftPan, rightPan);
+    const elements = layout.controls.map(buildControl);
+    const byId = Object.fromEntries(elements.map(element => [element.id, element]));
+    byId.lblDirections.setAttribute('aria-live', 'polite');
     const parts = buildParts(client);
-    moveIntoParts(client, parts);
-    controls = {coins, directions, leftPan, rightPan, parts, ...buttons, ...right};
+    moveIntoParts(elements, parts);
+    const ofKind = kind => elements.filter((_, n) => layout.controls[n].kind === kind);
+    const coins = ofKind('coin').map(box => ({box, oval: box.querySelector('.oval')}));
+    controls = {byId, coins, panels: ofKind('resultsPanel'), parts};
 }
 
 // The small colour buttons at the size the window is now drawn at.
 export function placeGroups() {
-    controls.groups.forEach((group, g) => group.forEach((button, n) =>
-        place(button, groupRect(g, n))));
+    for (const control of layout.controls.filter(c => c.larger)) {
+        place(controls.byId[control.id], rectOf(control));
+    }
 }
 
 // On a narrow screen each part's frame takes the part's size, and its stage moves so that
