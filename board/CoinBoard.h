@@ -84,6 +84,7 @@ class CoinBoard {
     void StopTilt();
 
     void CheckGuess(CoinIndex i);
+    void AnswerPlayAgain(PlayAgainAnswer answer);
 
     bool Playable(const saved::SavedGame& saved) const;
     bool CoinsPlayable(const saved::SavedGame& saved) const;

@@ -22,7 +22,7 @@ namespace {
 
 struct WebGame {
     TimeOfDaySource random;
-    WebHost host{[this] { board.NewGame(); }};
+    WebHost host;
     CoinBoard board{host, random};
 };
 
