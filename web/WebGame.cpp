@@ -11,6 +11,7 @@
 #include <string>
 
 #include "board/CoinBoard.h"
+#include "board/SavedGameText.h"
 #include "board/TimeOfDaySource.h"
 #include "web/ViewJson.h"
 #include "web/WebGame.h"

@@ -23,15 +23,6 @@ std::vector<RecordedWeighing> PlanFor(CoinIndex odd, bool heavy, WeighingSearch&
     return plan;
 }
 
-CoinIndex OddCoinOf(const GameState& game) {
-    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-        if (game.Weight(i) != GenuineWeight) {
-            return i;
-        }
-    }
-    return 0;
-}
-
 }  // namespace
 
 GameAnalysis Analyse(const GameState& game) {
@@ -49,12 +40,12 @@ GameAnalysis Analyse(const GameState& game) {
         now = report.After;
     }
     analysis.WeighingUnderWay = game.TiltRunning;
-    const CoinIndex odd = OddCoinOf(game);
-    if (game.Guessed != 0 && odd != 0) {
+    const OddCoin odd = game.Odd();
+    if (game.Guessed != 0 && odd.Coin != 0) {
         analysis.Guessed = game.Guessed;
-        analysis.OddCoin = odd;
-        analysis.OddCoinHeavy = game.Weight(odd) == HeavyWeight;
-        analysis.Plan = PlanFor(odd, analysis.OddCoinHeavy, search);
+        analysis.OddCoin = odd.Coin;
+        analysis.OddCoinHeavy = odd.Heavy;
+        analysis.Plan = PlanFor(odd.Coin, odd.Heavy, search);
     }
     return analysis;
 }
