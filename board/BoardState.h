@@ -21,6 +21,12 @@ struct RecordedWeighing {
     bool operator==(const RecordedWeighing&) const = default;
 };
 
+// The coin the deal made odd, and which way.
+struct OddCoin {
+    CoinIndex Coin = 0;  // 0 before the first deal
+    bool Heavy = false;
+};
+
 // The state of a game. Integers are 16-bit as the game has always kept them.
 struct GameState {
     // GenuineWeight, or LightWeight or HeavyWeight for the odd coin.
@@ -47,6 +53,23 @@ struct GameState {
     std::string RightNow;
     bool TiltRunning = false;  // the board has asked its host for timer ticks
     CoinIndex Guessed = 0;     // the coin the player guessed; 0 until the guess ends the game
+
+    // The odd coin as the weights hold it.
+    OddCoin Odd() const {
+        for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+            if (Weight(i) != GenuineWeight) {
+                return {i, Weight(i) == HeavyWeight};
+            }
+        }
+        return {};
+    }
+
+    // Weighs this coin light or heavy and every other as genuine.
+    void MakeOdd(CoinIndex odd, bool heavy) {
+        for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+            Weight(i) = i != odd ? GenuineWeight : heavy ? HeavyWeight : LightWeight;
+        }
+    }
 
     bool operator==(const GameState&) const = default;
 };

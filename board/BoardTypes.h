@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,65 +69,65 @@ constexpr std::int16_t HeavyWeight = 2;
 // window; the others are fixed.
 enum class Colour { Red, Yellow, Green, Blue, Cyan, ButtonFace };
 
+// What the game knows of a colour.
+struct ColourFacts {
+    Colour Of;
+    std::string_view Name;             // as the game names it to a player
+    std::optional<std::uint32_t> Rgb;  // 0xRRGGBB; none for the system's button face
+    ClickAction Paints;                // its colour button's action; only the four paints have one
+};
+
+// One row a colour, in the order of Colour.
+inline constexpr std::array<ColourFacts, 6> Colours{{
+    {Colour::Red, "red", 0xFF0000, ClickAction::Red},
+    {Colour::Yellow, "yellow", 0xFFFF00, ClickAction::Yellow},
+    {Colour::Green, "green", 0x00FF00, ClickAction::Green},
+    {Colour::Blue, "blue", 0x0000FF, ClickAction::Blue},
+    {Colour::Cyan, "cyan", 0x00FFFF, ClickAction::None},
+    {Colour::ButtonFace, "button face", std::nullopt, ClickAction::None},
+}};
+
+constexpr bool InColourOrder() {
+    for (std::size_t n = 0; n < Colours.size(); ++n) {
+        if (Colours[n].Of != static_cast<Colour>(n)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InColourOrder());
+
+constexpr bool IsColour(Colour colour) {
+    return static_cast<std::size_t>(colour) < Colours.size();
+}
+
+constexpr const ColourFacts& FactsOf(Colour colour) {
+    return Colours.at(static_cast<std::size_t>(colour));
+}
+
 // The four paints a player colours coins with.
 constexpr bool IsPaint(Colour colour) {
-    return colour >= Colour::Red && colour <= Colour::Blue;
+    return IsColour(colour) && FactsOf(colour).Paints != ClickAction::None;
 }
 
-// 0xRRGGBB of a fixed colour; ButtonFace has none and gives 0.
-constexpr std::uint32_t FixedRgb(Colour colour) {
-    switch (colour) {
-        case Colour::Red:
-            return 0xFF0000;
-        case Colour::Yellow:
-            return 0xFFFF00;
-        case Colour::Green:
-            return 0x00FF00;
-        case Colour::Blue:
-            return 0x0000FF;
-        case Colour::Cyan:
-            return 0x00FFFF;
-        case Colour::ButtonFace:
-            break;
-    }
-    return 0;
-}
-
-// The colour as the game names it to a player: "red", "yellow", ..., "button face".
+// "red", "yellow", ..., "button face".
 constexpr std::string_view ColourName(Colour colour) {
-    switch (colour) {
-        case Colour::Red:
-            return "red";
-        case Colour::Yellow:
-            return "yellow";
-        case Colour::Green:
-            return "green";
-        case Colour::Blue:
-            return "blue";
-        case Colour::Cyan:
-            return "cyan";
-        case Colour::ButtonFace:
-            break;
-    }
-    return "button face";
+    return FactsOf(colour).Name;
 }
 
 // The action of the colour button of a paint; no other colour has one.
 constexpr ClickAction PaintAction(Colour paint) {
-    switch (paint) {
-        case Colour::Red:
-            return ClickAction::Red;
-        case Colour::Yellow:
-            return ClickAction::Yellow;
-        case Colour::Green:
-            return ClickAction::Green;
-        case Colour::Blue:
-            return ClickAction::Blue;
-        case Colour::Cyan:
-        case Colour::ButtonFace:
-            break;
+    return FactsOf(paint).Paints;
+}
+
+// The paint a colour button's action puts on a coin; yellow, the coins' own, for any other.
+constexpr Colour PaintOf(ClickAction action) {
+    for (const ColourFacts& colour : Colours) {
+        if (action != ClickAction::None && colour.Paints == action) {
+            return colour.Of;
+        }
     }
-    return ClickAction::None;
+    return Colour::Yellow;
 }
 
 // A coin's number is etched: this grey over a white shadow, in every theme, as the coins keep

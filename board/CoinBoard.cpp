@@ -8,22 +8,22 @@
 namespace quindle {
 
 CoinBoard::CoinBoard(BoardHost& host, RandomSource& random) : host_(host), random_(random) {
-    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-        const layout::Rect box = layout::CoinBox(i);
-        view_.Coin(i).Left = static_cast<float>(box.Left);
-        view_.Coin(i).Top = static_cast<float>(box.Top);
-    }
-    view_.LeftPanTop = static_cast<float>(layout::LeftPan.Top);
-    view_.RightPanTop = static_cast<float>(layout::RightPan.Top);
     CaptureLayout();
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        view_.Coin(i).Left = game_.HomeLeft(i);
+        view_.Coin(i).Top = game_.HomeTop(i);
+    }
+    view_.LeftPanTop = layout::LeftPan.Top;
+    view_.RightPanTop = layout::RightPan.Top;
 }
 
 void CoinBoard::CaptureLayout() {
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-        game_.HomeLeft(i) = RoundToTwips(view_.Coin(i).Left);
-        game_.HomeTop(i) = RoundToTwips(view_.Coin(i).Top);
+        const layout::Rect box = layout::CoinBox(i);
+        game_.HomeLeft(i) = static_cast<std::int16_t>(box.Left);
+        game_.HomeTop(i) = static_cast<std::int16_t>(box.Top);
     }
-    game_.BaseTop = RoundToTwips(view_.LeftPanTop);
+    game_.BaseTop = static_cast<std::int16_t>(layout::LeftPan.Top);
     for (int n = 1; n <= PanCapacity; ++n) {
         game_.StackTop(n) = RoundToTwips(game_.BaseTop - n * layout::LevelStep);
     }
@@ -34,7 +34,6 @@ void CoinBoard::NewGame() {
     StopTilt();
     ClearDirections();
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-        game_.Weight(i) = GenuineWeight;
         view_.Coin(i).Fill = Colour::Yellow;
     }
     TakeAllOff();
@@ -43,21 +42,15 @@ void CoinBoard::NewGame() {
     }
     AllNotBold();
     DealOddCoin();
-    for (int p = 0; p < WeighingsPerGame; ++p) {
-        view_.Results(p).ClearPanel();
-    }
     view_.GuessShown = false;
     view_.ResetScaleShown = false;
     view_.WeighShown = true;
-    game_.LeftCount = 0;
-    game_.RightCount = 0;
     game_.LeftNow.clear();
     game_.RightNow.clear();
     game_.Weighings = 0;
     game_.Guessed = 0;
-    game_.Action = ClickAction::None;
     for (int p = 0; p < WeighingsPerGame; ++p) {
-        view_.Results(p).Background = Colour::ButtonFace;
+        ClearRecord(p);
         game_.LeftList(p).clear();
         game_.RightList(p).clear();
         game_.Recorded(p) = {};
@@ -68,7 +61,7 @@ void CoinBoard::DealOddCoin() {
     random_.Randomize();
     const auto odd = static_cast<CoinIndex>(random_.Next() * CoinCount + 1);
     const bool heavy = random_.Next() >= 0.5;
-    game_.Weight(odd) = heavy ? HeavyWeight : LightWeight;
+    game_.MakeOdd(odd, heavy);
 }
 
 void CoinBoard::ClearDirections() {

@@ -23,6 +23,13 @@ class CoinBoard {
 
     void NewGame();
 
+    // A weighing the game accepts: the same number of coins on each pan, one to five. Weigh
+    // Coins refuses any other with a message: six each can tell nothing of which side the odd
+    // coin is on.
+    static constexpr bool AcceptsWeighing(int leftCount, int rightCount) {
+        return leftCount == rightCount && leftCount >= 1 && leftCount < PanCapacity;
+    }
+
     // The buttons below the scale share one place and only the one shown there takes clicks;
     // the operations of the others do nothing.
 
@@ -75,15 +82,18 @@ class CoinBoard {
 
     void CompareSides(std::int16_t leftSum, std::int16_t rightSum);
     void TipLeft(TiltDirection tilt);
+    void RefuseWeighing();
     void UnevenHint(std::int16_t leftCount, std::int16_t rightCount);
     void SixEachHint();
 
     void RecordResult();
     void PrintRecord(int slot);
+    void ClearRecord(int slot);
     void SwitchTiltTimer(bool on);
     void StopTilt();
 
     void CheckGuess(CoinIndex i);
+    void AnswerPlayAgain(PlayAgainAnswer answer);
 
     bool Playable(const saved::SavedGame& saved) const;
     bool CoinsPlayable(const saved::SavedGame& saved) const;

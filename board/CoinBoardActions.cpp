@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
 #include "board/CoinBoard.h"
-#include "board/Layout.h"
 
 namespace quindle {
 
@@ -29,16 +28,6 @@ const char* DirectionsFor(ClickAction action) {
             break;
     }
     return "";
-}
-
-// The paint of a colour action; only those four reach it.
-Colour PaintOf(ClickAction action) {
-    for (Colour paint : layout::Paints) {
-        if (PaintAction(paint) == action) {
-            return paint;
-        }
-    }
-    return Colour::Yellow;
 }
 
 }  // namespace

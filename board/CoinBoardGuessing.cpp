@@ -15,7 +15,20 @@ void CoinBoard::CheckGuess(CoinIndex i) {
         host_.ShowMessage("Congratulations, you found the odd coin!", "Coin " + PlainForm(i));
     }
     view_.GuessShown = false;
-    host_.ShowPlayAgain();
+    AnswerPlayAgain(host_.ShowPlayAgain());
+}
+
+void CoinBoard::AnswerPlayAgain(PlayAgainAnswer answer) {
+    switch (answer) {
+        case PlayAgainAnswer::Yes:
+            NewGame();
+            break;
+        case PlayAgainAnswer::No:
+            host_.EndProgram();
+            break;
+        case PlayAgainAnswer::Closed:
+            break;
+    }
 }
 
 }  // namespace quindle

@@ -75,6 +75,12 @@ void CoinBoard::PrintRecord(int slot) {
     }
 }
 
+// An empty panel in the window's colour, as before its weighing.
+void CoinBoard::ClearRecord(int slot) {
+    view_.Results(slot).ClearPanel();
+    view_.Results(slot).Background = Colour::ButtonFace;
+}
+
 void CoinBoard::SwitchTiltTimer(bool on) {
     game_.TiltRunning = on;
     host_.SetTiltTimer(on);

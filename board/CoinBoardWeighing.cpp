@@ -36,14 +36,21 @@ void CoinBoard::Weigh() {
     game_.LeftNow = game_.LeftList(k);
     game_.RightNow = game_.RightList(k);
 
+    if (AcceptsWeighing(game_.LeftCount, game_.RightCount)) {
+        CompareSides(leftSum, rightSum);
+    } else {
+        RefuseWeighing();
+    }
+}
+
+// Uneven pans, empty pans or six coins on each: the message says which.
+void CoinBoard::RefuseWeighing() {
     if (game_.LeftCount != game_.RightCount) {
         UnevenHint(game_.LeftCount, game_.RightCount);
     } else if (game_.LeftCount == 0) {
         host_.ShowMessage("How about putting some coins on the scale?", "Hey!");
-    } else if (game_.LeftCount == PanCapacity) {
-        SixEachHint();
     } else {
-        CompareSides(leftSum, rightSum);
+        SixEachHint();
     }
 }
 

@@ -4,11 +4,10 @@
 
 namespace quindle {
 
+// The one colour with no value of its own is the system's button face.
 QColor ToQColor(Colour colour, const QPalette& palette) {
-    if (colour == Colour::ButtonFace) {
-        return palette.color(QPalette::Button);
-    }
-    return QColor::fromRgb(FixedRgb(colour));
+    const std::optional<std::uint32_t> rgb = FactsOf(colour).Rgb;
+    return rgb ? QColor::fromRgb(*rgb) : palette.color(QPalette::Button);
 }
 
 }  // namespace quindle

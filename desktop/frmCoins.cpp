@@ -122,13 +122,14 @@ void frmCoins::ShowMessage(const std::string& prompt, const std::string& title) 
     box.exec();
 }
 
-void frmCoins::ShowPlayAgain() {
+// The board deals the new game once the dialog has gone, and Handle draws it when the click
+// that made the guess has been handled.
+PlayAgainAnswer frmCoins::ShowPlayAgain() {
     Redraw();
     if (playAgain_ == nullptr) {
-        playAgain_ = new frmPlayAgain([this] { Handle(&CoinBoard::NewGame); },
-                                      [this] { EndProgram(); }, this);
+        playAgain_ = new frmPlayAgain(this);
     }
-    playAgain_->exec();
+    return playAgain_->Ask();
 }
 
 // Every loop ends, the nested ones of open dialogs included, so no further event runs.

@@ -40,12 +40,10 @@ class frmCoins final : public QMainWindow, public BoardHost {
     const CoinBoard& Board() const { return board_; }
 
     void ShowMessage(const std::string& prompt, const std::string& title) override;
-    void ShowPlayAgain() override;
+    PlayAgainAnswer ShowPlayAgain() override;
     void SetTiltTimer(bool on) override;
     void FocusResults() override;
-
-    // Closes every window and ends the program; no further event runs.
-    void EndProgram();
+    void EndProgram() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

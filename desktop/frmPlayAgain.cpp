@@ -11,8 +11,7 @@
 
 namespace quindle {
 
-frmPlayAgain::frmPlayAgain(std::function<void()> newGame, std::function<void()> endProgram,
-                           QWidget* parent)
+frmPlayAgain::frmPlayAgain(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName("frmPlayAgain");
@@ -27,15 +26,20 @@ frmPlayAgain::frmPlayAgain(std::function<void()> newGame, std::function<void()> 
     cmdYes->setGeometry(twips::Rect({120, 240, 1215, 495}));
     // Enter answers the focused button, Yes when the dialog opens; Escape is the frame's close.
     cmdYes->setDefault(true);
-    connect(cmdYes, &QPushButton::clicked, this, [this, newGame] {
-        newGame();
-        hide();
-    });
+    connect(cmdYes, &QPushButton::clicked, this,
+            [this] { done(static_cast<int>(PlayAgainAnswer::Yes)); });
 
     auto* cmdNo = new QPushButton(captions::No, this);
     cmdNo->setObjectName("cmdNo");
     cmdNo->setGeometry(twips::Rect({1560, 240, 1215, 495}));
-    connect(cmdNo, &QPushButton::clicked, this, endProgram);
+    connect(cmdNo, &QPushButton::clicked, this,
+            [this] { done(static_cast<int>(PlayAgainAnswer::No)); });
+}
+
+// Closed from its frame or by Escape, a dialog is rejected: QDialog::Rejected is 0, Closed.
+PlayAgainAnswer frmPlayAgain::Ask() {
+    static_assert(QDialog::Rejected == static_cast<int>(PlayAgainAnswer::Closed));
+    return static_cast<PlayAgainAnswer>(exec());
 }
 
 }  // namespace quindle

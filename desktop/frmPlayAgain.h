@@ -3,17 +3,21 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
+
+#include "board/BoardHost.h"
 
 namespace quindle {
 
-// Asked after every judged guess. Yes deals a new game and hides the dialog, which is kept for
-// the next time; No ends the program. Closed from its frame, it only goes away.
+// Asked after every judged guess; kept for the next time. It only answers: what the answer
+// does is the board's.
 class frmPlayAgain final : public QDialog {
     Q_OBJECT
 
   public:
-    frmPlayAgain(std::function<void()> newGame, std::function<void()> endProgram, QWidget* parent);
+    explicit frmPlayAgain(QWidget* parent);
+
+    // Shows the dialog modally until it is answered, or closed from its frame.
+    PlayAgainAnswer Ask();
 };
 
 }  // namespace quindle

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/SavedGameText.h"
 #include "tests/support/BoardInvariants.h"
 #include "tests/support/BoardOperations.h"
 #include "tests/support/DealSource.h"

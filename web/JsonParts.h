@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,8 @@ void Texts(JsonText& json, const Strings& texts) {
 
 // A CSS colour: the fixed ones by value, the system's button face by its CSS name.
 inline std::string ColourCss(Colour colour) {
-    return colour == Colour::ButtonFace ? "ButtonFace" : RgbCss(FixedRgb(colour));
+    const std::optional<std::uint32_t> rgb = FactsOf(colour).Rgb;
+    return rgb ? RgbCss(*rgb) : "ButtonFace";
 }
 
 inline void FillFields(JsonText& json, Colour colour) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "board/CoinBoard.h"
+#include "board/SavedGameText.h"
 #include "board/TimeOfDaySource.h"
 #include "board/view/Controls.h"
 #include "web/ViewJson.h"
@@ -25,7 +26,7 @@ namespace {
 
 struct WebGame {
     TimeOfDaySource random;
-    WebHost host{[this] { board.NewGame(); }};
+    WebHost host;
     CoinBoard board{host, random};
 };
 

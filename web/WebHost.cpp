@@ -25,19 +25,10 @@ void WebHost::ShowMessage(const std::string& prompt, const std::string& title) {
     quindle_show_message(prompt.c_str(), title.c_str());
 }
 
-// Yes deals the new game before the dialog's call returns, as the desktop dialog does inside
-// its own event loop; the page cannot call into a suspended board.
-void WebHost::ShowPlayAgain() {
-    switch (static_cast<PlayAgainAnswer>(quindle_show_play_again())) {
-        case PlayAgainAnswer::Yes:
-            newGame_();
-            break;
-        case PlayAgainAnswer::No:
-            quindle_end_program();
-            break;
-        case PlayAgainAnswer::Closed:
-            break;
-    }
+// The board deals the new game, or ends the program, in the same board call, once the page has
+// resumed it; the page draws and keeps what it made when that call returns.
+PlayAgainAnswer WebHost::ShowPlayAgain() {
+    return static_cast<PlayAgainAnswer>(quindle_show_play_again());
 }
 
 void WebHost::SetTiltTimer(bool on) {
@@ -46,6 +37,10 @@ void WebHost::SetTiltTimer(bool on) {
 
 void WebHost::FocusResults() {
     quindle_focus_results();
+}
+
+void WebHost::EndProgram() {
+    quindle_end_program();
 }
 
 }  // namespace quindle

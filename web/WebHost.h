@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <functional>
-
 #include "board/BoardHost.h"
 
 namespace quindle {
@@ -12,16 +10,11 @@ namespace quindle {
 // suspend the board's call (Asyncify) until the player closes it, and go on from there.
 class WebHost final : public BoardHost {
   public:
-    // Play Again's Yes deals a new game through newGame.
-    explicit WebHost(std::function<void()> newGame) : newGame_(std::move(newGame)) {}
-
     void ShowMessage(const std::string& prompt, const std::string& title) override;
-    void ShowPlayAgain() override;
+    PlayAgainAnswer ShowPlayAgain() override;
     void SetTiltTimer(bool on) override;
     void FocusResults() override;
-
-  private:
-    std::function<void()> newGame_;
+    void EndProgram() override;
 };
 
 }  // namespace quindle

@@ -31,15 +31,6 @@ std::vector<RecordedWeighing> PlanFor(CoinIndex odd, bool heavy, WeighingSearch&
     return plan;
 }
 
-CoinIndex OddCoinOf(const GameState& game) {
-    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-        if (game.Weight(i) != GenuineWeight) {
-            return i;
-        }
-    }
-    return 0;
-}
-
 WeighingReport Report(const RecordedWeighing& weighing, const Possibilities& before,
                       int weighingsLeft, WeighingSearch& search) {
     const Pans pans{weighing.Left, weighing.Right};
@@ -54,12 +45,6 @@ WeighingReport Report(const RecordedWeighing& weighing, const Possibilities& bef
     report.FindableBefore = search.AlwaysFindable(before, weighingsLeft);
     report.Findable = search.AlwaysFindable(report.After, weighingsLeft - 1);
     return report;
-}
-
-// The weighings the game accepts: the same number of coins on each pan, one to five.
-bool Accepted(const Pans& pans) {
-    const int n = CountOf(pans.Left);
-    return n >= 1 && n < PanCapacity && CountOf(pans.Right) == n;
 }
 
 Pans OnThePans(const GameState& game) {
@@ -88,7 +73,8 @@ std::optional<Preview> PreviewOf(const Position& position, const Possibilities& 
     const GameState& game = position.Game;
     const Pans pans = OnThePans(game);
     const int left = WeighingsPerGame - game.Weighings;
-    if (!position.ReadyToWeigh || game.TiltRunning || left == 0 || !Accepted(pans) ||
+    if (!position.ReadyToWeigh || game.TiltRunning || left == 0 ||
+        !CoinBoard::AcceptsWeighing(CountOf(pans.Left), CountOf(pans.Right)) ||
         JustWeighed(game, pans)) {
         return std::nullopt;
     }
@@ -126,12 +112,12 @@ GameAnalysis Analyse(const Position& position) {
     analysis.OnTheScale = PreviewOf(position, now, search);
     analysis.HintAsked = position.HintAsked;
     analysis.Asked = HintFor(position, now, search);
-    const CoinIndex odd = OddCoinOf(game);
-    if (game.Guessed != 0 && odd != 0) {
+    const OddCoin odd = game.Odd();
+    if (game.Guessed != 0 && odd.Coin != 0) {
         analysis.Guessed = game.Guessed;
-        analysis.OddCoin = odd;
-        analysis.OddCoinHeavy = game.Weight(odd) == HeavyWeight;
-        analysis.Plan = PlanFor(odd, analysis.OddCoinHeavy, search);
+        analysis.OddCoin = odd.Coin;
+        analysis.OddCoinHeavy = odd.Heavy;
+        analysis.Plan = PlanFor(odd.Coin, odd.Heavy, search);
     }
     return analysis;
 }

@@ -4,12 +4,11 @@
 
 #include <algorithm>
 
+#include "board/CoinBoard.h"
+
 namespace quindle {
 
 namespace {
-
-// Six a pan the game refuses with a hint: nothing can be learnt from them.
-constexpr int MostOnAPan = PanCapacity - 1;
 
 CoinKinds KindsOf(const Possibilities& now) {
     return {CountOf(now.Light & now.Heavy), CountOf(now.Light & ~now.Heavy),
@@ -66,7 +65,10 @@ bool ForEachPan(const CoinKinds& available, int n, Visit visit) {
 // Every weighing the game accepts, as kinds on each pan. Visit returns true to stop.
 template <typename Visit>
 void ForEachWeighing(const CoinKinds& now, Visit visit) {
-    for (int n = 1; n <= MostOnAPan; ++n) {
+    for (int n = 1; n <= PanCapacity; ++n) {
+        if (!CoinBoard::AcceptsWeighing(n, n)) {
+            continue;
+        }
         const bool stopped = ForEachPan(now, n, [&](const CoinKinds& left) {
             return ForEachPan(Minus(now, left), n,
                               [&](const CoinKinds& right) { return visit(left, right); });

@@ -50,7 +50,7 @@ struct CoinKinds {
     int Genuine = 0;
 };
 
-// Searches the weighings the game accepts: the same number of coins on each pan, one to five.
+// Searches the weighings the game accepts (CoinBoard::AcceptsWeighing).
 // Coins of which the same is known (may be light or heavy, only light, only heavy, genuine) are
 // interchangeable, so the search places how many of each kind go on each pan, not which coins,
 // and remembers what it has found for each count of kinds.

@@ -65,6 +65,22 @@ TEST_F(GuessingTest, TheGuessButtonBringsGuessingBackOnlyWhileItIsShown) {
     EXPECT_EQ(host.PlayAgainShown, 1);
 }
 
+// Only No ends the program; the board deals nothing then, and Closed neither deals nor ends.
+TEST_F(GuessingTest, NoEndsTheProgramAndDealsNothing) {
+    PlayThreeWeighings(7);
+    host.Answer = PlayAgainAnswer::Closed;
+    board.CoinClick(7);
+    EXPECT_FALSE(host.Ended);
+    host.Answer = PlayAgainAnswer::No;
+    source.Deal(4, true);
+    board.CoinClick(7);
+    EXPECT_TRUE(host.Ended);
+    EXPECT_EQ(host.PlayAgainShown, 2);
+    EXPECT_EQ(game().Weight(7), 0);
+    EXPECT_EQ(game().Weighings, 3);
+    EXPECT_EQ(game().Guessed, 7);
+}
+
 TEST_F(GuessingTest, YesDealsAFreshGame) {
     PlayThreeWeighings(7);
     board.ChooseAction(ClickAction::Red);
@@ -73,6 +89,7 @@ TEST_F(GuessingTest, YesDealsAFreshGame) {
     host.Answer = PlayAgainAnswer::Yes;
     source.Deal(4, true);
     board.CoinClick(7);
+    EXPECT_FALSE(host.Ended);
     EXPECT_EQ(game().Weight(4), 2);
     EXPECT_EQ(game().Weighings, 0);
     EXPECT_EQ(game().Action, ClickAction::None);

@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
-#include "board/SavedGame.h"
+#include "board/SavedGameText.h"
 #include "tests/support/BoardFixture.h"
 
 namespace quindle::testing {
@@ -47,6 +48,26 @@ TEST_F(SavedGameTest, ATiltDealtBackRunsOnAndIsRecordedAsItWouldHaveBeen) {
     EXPECT_EQ(other.View().Results(1).LineText(3), "the left side is heavier");
     EXPECT_TRUE(other.Game() == game());
     EXPECT_TRUE(other.View() == view());
+}
+
+// Browsers keep these texts between visits, so a game's text never changes: this one, written
+// out, is the game above (coin 12 heavy, the left pan 20 twips down, 1-4 against 5-8 recorded,
+// 12 and 1 against 2 and 3 tipping).
+constexpr std::string_view KeptText =
+    "quindle-game-1 12 1 4220 0 0 2 1 4300 1 1 1 1 0 0 0"
+    " 2 2 1 2 838 3620 3 1 1 1 3238 3880 3 2 1 1 3238 3580 1 0 1 0 3120 480"
+    " 1 0 1 0 960 840 1 0 1 0 1680 840 1 0 1 0 2400 840 1 0 1 0 3120 840"
+    " 1 0 1 0 960 1200 1 0 1 0 1680 1200 1 0 1 0 2400 1200 2 1 1 2 838 3920"
+    " 30 480 1 4098 12 0 0 0 0";
+
+TEST_F(SavedGameTest, IsWrittenWordForWordAsEver) {
+    EXPECT_EQ(saved::Write(board.Save()), KeptText);
+}
+
+TEST_F(SavedGameTest, AKeptTextReadsAsTheGame) {
+    const std::optional<SavedGame> read = saved::Read(KeptText);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(*read == board.Save());
 }
 
 struct BadText {
@@ -104,6 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const std::string& text) {
                       return Replaced(text, "quindle-game-1", "quindle-game-2");
                   }),
+        Corrupted("AnotherWordOfTheSameLength",
+                  [](const std::string& text) {
+                      return Replaced(text, "quindle-game-1", "quindle-gamf-1");
+                  }),
+        Corrupted("ALaterVersion",
+                  [](const std::string& text) {
+                      return Replaced(text, "quindle-game-1", "quindle-game-10");
+                  }),
+        Corrupted("NoVersion",
+                  [](const std::string& text) { return text.substr(text.find(' ') + 1); }),
         Corrupted("Truncated",
                   [](const std::string& text) { return text.substr(0, text.rfind(' ')); }),
         Corrupted("CutMidWord", [](const std::string& text) { return text.substr(0, 100); }),

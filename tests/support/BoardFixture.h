@@ -26,10 +26,7 @@ struct ByName {
 // test deals another).
 class BoardFixture : public ::testing::Test {
   protected:
-    BoardFixture() {
-        host.Board = &board;
-        board.NewGame();
-    }
+    BoardFixture() { board.NewGame(); }
 
     void Deal(CoinIndex odd, bool heavy) {
         source.Deal(odd, heavy);

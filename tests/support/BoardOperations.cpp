@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "board/SavedGameText.h"
 #include "tests/support/BoardInvariants.h"
 #include "tests/support/DealSource.h"
 

@@ -46,10 +46,7 @@ bool OutOfRange(const Operation& operation);
 
 // The board dealt and started up as the window starts it, with a host that answers for it.
 struct HostedBoard {
-    explicit HostedBoard(RandomSource& random) : board(host, random) {
-        host.Board = &board;
-        board.NewGame();
-    }
+    explicit HostedBoard(RandomSource& random) : board(host, random) { board.NewGame(); }
     FakeHost host;
     CoinBoard board;
 };

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "board/BoardHost.h"
-#include "board/CoinBoard.h"
 
 namespace quindle::testing {
 
@@ -22,27 +21,23 @@ class FakeHost final : public BoardHost {
     void ShowMessage(const std::string& prompt, const std::string& title) override {
         Messages.push_back({prompt, title});
     }
-    void ShowPlayAgain() override {
+    PlayAgainAnswer ShowPlayAgain() override {
         ++PlayAgainShown;
-        if (Answer == PlayAgainAnswer::Yes && Board != nullptr) {
-            ++AnsweredYes;
-            Board->NewGame();
-        } else if (Answer == PlayAgainAnswer::No) {
-            Ended = true;
-        }
+        AnsweredYes += Answer == PlayAgainAnswer::Yes;
+        return Answer;
     }
     void SetTiltTimer(bool on) override {
         TimerOn = on;
         ++TimerSwitches;
     }
     void FocusResults() override { ++ResultsFocused; }
+    void EndProgram() override { Ended = true; }
 
-    CoinBoard* Board = nullptr;
     PlayAgainAnswer Answer = PlayAgainAnswer::Closed;
     std::vector<Message> Messages;
     int PlayAgainShown = 0;
     int AnsweredYes = 0;
-    // The player answered No: the window would have ended the program.
+    // The board ended the program, as it does when the player answers No.
     bool Ended = false;
     bool TimerOn = false;
     int TimerSwitches = 0;
