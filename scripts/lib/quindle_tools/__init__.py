@@ -1,0 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quindle developers
+# SPDX-License-Identifier: MIT
+"""What the project's scripts, tests and benchmarks share: the game over AT-SPI (atspi), the
+page in headless Chromium (page) and the short tour the desktop and web screenshots play (tour).
+A script in scripts/lib/ finds it beside itself; the tests, benchmarks and scripts/screenshots
+run with scripts/lib/ on PYTHONPATH."""
