@@ -16,10 +16,13 @@ namespace {
 // A mark fills this share of its cell's height, so that marks of neighbouring rows never touch.
 constexpr qreal MarkShare = 0.7;
 
-// What is ruled out is drawn in the colour a disabled label's text takes in the palette in use,
-// so that it recedes in the light, dark and high-contrast looks alike.
+// What is ruled out is drawn halfway between the text's colour and the background's, so that it
+// recedes yet stays plain in the light, dark and high-contrast looks alike.
 QColor Faded(const QPalette& palette) {
-    return palette.color(QPalette::Disabled, QPalette::WindowText);
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor base = palette.color(QPalette::Base);
+    return QColor::fromRgbF((text.redF() + base.redF()) / 2, (text.greenF() + base.greenF()) / 2,
+                            (text.blueF() + base.blueF()) / 2);
 }
 
 QRectF Centred(const QRectF& cell, qreal width, qreal height) {
@@ -30,7 +33,7 @@ QRectF Centred(const QRectF& cell, qreal width, qreal height) {
 void DrawCoin(QPainter& painter, const QRectF& cell, const QStyleOptionViewItem& option,
               const QString& number, bool genuine) {
     const qreal height = cell.height() * MarkShare + 2;
-    const QRectF oval = Centred(cell, height * 1.6, height);
+    const QRectF oval = Centred(cell, height * 1.8, height);
     const QPalette& palette = option.palette;
     painter.setPen(QPen(genuine ? Faded(palette) : palette.color(QPalette::WindowText), 1));
     painter.setBrush(genuine ? Qt::NoBrush : QBrush(ToQColor(Colour::ButtonFace, palette)));
@@ -72,7 +75,7 @@ void DrawPan(QPainter& painter, const QRectF& cell, const QPalette& palette, Coi
     painter.setBrush(ToQColor(Colour::Green, palette));
     painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
     // Dark on the fixed green, in every look.
-    painter.setPen(QColor::fromRgb(CoinNumberRgb).darker(300));
+    painter.setPen(Qt::black);
     painter.drawText(pill, Qt::AlignCenter, name);
 }
 

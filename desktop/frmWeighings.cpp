@@ -46,6 +46,20 @@ int FirstChange(const QString& before, const QString& after) {
     return at;
 }
 
+// Leaves room below a line; below the text's last line only its frame's margin does that.
+void LengthenBy(QTextDocument* text, int line, qreal room) {
+    const QTextBlock block = text->findBlockByNumber(line);
+    if (block.next().isValid()) {
+        QTextBlockFormat lower;
+        lower.setBottomMargin(room);
+        QTextCursor(block).mergeBlockFormat(lower);
+        return;
+    }
+    QTextFrameFormat frame = text->rootFrame()->frameFormat();
+    frame.setBottomMargin(text->documentMargin() + room);
+    text->rootFrame()->setFrameFormat(frame);
+}
+
 }  // namespace
 
 frmWeighings::frmWeighings(QWidget* parent)
@@ -172,9 +186,7 @@ void frmWeighings::MakeRoomForPictures() {
         const qreal height =
             LineRect(text, shown.LastLine).bottom() - LineRect(text, shown.FirstLine).top();
         if (height < shown.Picture->height()) {
-            QTextBlockFormat taller;
-            taller.setBottomMargin(shown.Picture->height() - height);
-            QTextCursor(text->findBlockByNumber(shown.LastLine)).mergeBlockFormat(taller);
+            LengthenBy(text, shown.LastLine, shown.Picture->height() - height);
         }
     }
 }
