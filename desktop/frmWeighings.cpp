@@ -46,7 +46,8 @@ int FirstChange(const QString& before, const QString& after) {
     return at;
 }
 
-// Leaves room below a line; below the text's last line only its frame's margin does that.
+// Leaves this much room below a line, and no more; below the text's last line only its frame's
+// margin does that.
 void LengthenBy(QTextDocument* text, int line, qreal room) {
     const QTextBlock block = text->findBlockByNumber(line);
     if (block.next().isValid()) {
@@ -174,6 +175,7 @@ void frmWeighings::ShowPictures(const std::vector<analysis::Section>& sections) 
 // A part's lines leave the picture's column free, and the part reaches down past its picture.
 void frmWeighings::MakeRoomForPictures() {
     QTextDocument* text = txtWeighings->document();
+    LengthenBy(text, text->blockCount() - 1, 0);
     for (const Beside& shown : pictures_) {
         QTextCursor lines(text->findBlockByNumber(shown.FirstLine));
         lines.setPosition(text->findBlockByNumber(shown.LastLine).position(),

@@ -146,6 +146,7 @@ void WeighingsPicturesTest::AGoodWeighingIsShownOnlyWhenAskedAndMovesNoCoin() {
     WindowSeen before;
     WindowSeen asked;
     QString caption;
+    QList<QKeySequence> mnemonics;
     bool active = false;
     bool clicked = false;
     QString lineAtCursor;
@@ -154,6 +155,9 @@ void WeighingsPicturesTest::AGoodWeighingIsShownOnlyWhenAskedAndMovesNoCoin() {
         before = ReadWindow(window);
         auto* button = window->findChild<QAbstractButton*>("cmdGoodWeighing");
         caption = button->text();
+        for (const QAbstractButton* other : window->findChildren<QAbstractButton*>()) {
+            mnemonics << QKeySequence::mnemonic(other->text());
+        }
         QSignalSpy clicks(button, &QAbstractButton::clicked);
         // The window's own shortcuts answer once the application has made it the active one.
         active = QTest::qWaitFor([&] { return QApplication::activeWindow() == window; });
@@ -173,6 +177,7 @@ void WeighingsPicturesTest::AGoodWeighingIsShownOnlyWhenAskedAndMovesNoCoin() {
     game.Find<QAction>("mnuWeighings")->trigger();
 
     QCOMPARE(caption, QString("Show A &Good Weighing"));
+    QCOMPARE(mnemonics.count(QKeySequence("Alt+G")), 1);
     QVERIFY(active);
     QVERIFY(clicked);
     QVERIFY(askedOnce);
