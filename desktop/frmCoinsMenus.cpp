@@ -24,12 +24,15 @@ void frmCoins::ShowModally(QPointer<Window>& window) {
     window->exec();
 }
 
-// The window reads the board as it stands when it opens; it changes nothing in the game.
+// The window reads the board as it stands when it opens; it changes nothing in the game. Each
+// opening starts without the hint: a good weighing is shown only when asked for there and then.
 void frmCoins::ShowWeighings() {
     if (weighings_.isNull()) {
         weighings_ = new frmWeighings(this);
+        connect(weighings_, &frmWeighings::goodWeighingAsked, this,
+                [this] { weighings_->ShowSections(analysis::WhatTheWeighingsShow(board_, true)); });
     }
-    weighings_->ShowLines(analysis::Lines(analysis::WhatTheWeighingsShow(board_)));
+    weighings_->ShowSections(analysis::WhatTheWeighingsShow(board_));
     weighings_->exec();
 }
 

@@ -77,6 +77,9 @@ for key, name, title in (("w", "whatis", "The Game"), ("h", "how", "How To Play 
     keys(key, settle=0.6)
     wait_for(window_open(title), f"{title} opening")
     shot(name, whole_screen=name == "weighings")
+    if name == "weighings":
+        keys("alt+g", settle=0.6)
+        shot("weighings-hint", whole_screen=True)
     keys("Return")
 
 focus_main_window()

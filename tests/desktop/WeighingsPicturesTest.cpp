@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "tests/desktop/GameWindow.h"
+
+using namespace quindle;
+using namespace quindle::testing;
+
+// The pictures of What The Weighings Show, read as a screen reader reads them, and the good
+// weighing it gives only when asked.
+class WeighingsPicturesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void PicturesReadAsTablesOfWhatIsOpen_data();
+    void PicturesReadAsTablesOfWhatIsOpen();
+    void AGoodWeighingIsShownOnlyWhenAskedAndMovesNoCoin();
+};
+
+namespace {
+
+// A picture as the accessibility tree gives it: a table's name, its column headers, and each
+// row's cells.
+struct TableSeen {
+    QString Name;
+    QStringList Headers;
+    QList<QStringList> Rows;
+};
+
+TableSeen ReadTable(QAccessibleInterface* table) {
+    TableSeen seen{table->text(QAccessible::Name), {}, {}};
+    QAccessibleTableInterface* cells = table->tableInterface();
+    for (int column = 0; column < cells->columnCount(); ++column) {
+        const QList<QAccessibleInterface*> headers =
+            cells->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
+        seen.Headers << (headers.isEmpty() ? QString() : headers[0]->text(QAccessible::Name));
+    }
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        QStringList line;
+        for (int column = 0; column < cells->columnCount(); ++column) {
+            line << cells->cellAt(row, column)->text(QAccessible::Name);
+        }
+        seen.Rows << line;
+    }
+    return seen;
+}
+
+void CollectTables(QAccessibleInterface* node, QList<TableSeen>& tables) {
+    if (node->role() == QAccessible::Table) {
+        tables << ReadTable(node);
+        return;
+    }
+    for (int k = 0; k < node->childCount(); ++k) {
+        CollectTables(node->child(k), tables);
+    }
+}
+
+struct WindowSeen {
+    QStringList Lines;
+    QList<TableSeen> Tables;
+};
+
+WindowSeen ReadWindow(QWidget* window) {
+    WindowSeen seen{window->findChild<QTextEdit*>("txtWeighings")->toPlainText().split('\n'), {}};
+    CollectTables(QAccessible::queryAccessibleInterface(window), seen.Tables);
+    return seen;
+}
+
+const QStringList PlainHeaders{"Coin", "May be light", "May be heavy"};
+
+// Twelve rows: the coin, whether it may be light, whether it may be heavy.
+QList<QStringList> Rows(const QString& light, const QString& heavy) {
+    QList<QStringList> rows;
+    for (int coin = 1; coin <= 12; ++coin) {
+        rows << QStringList{QString::number(coin), light[coin - 1] == 'y' ? "yes" : "no",
+                            heavy[coin - 1] == 'y' ? "yes" : "no"};
+    }
+    return rows;
+}
+
+}  // namespace
+
+void WeighingsPicturesTest::PicturesReadAsTablesOfWhatIsOpen_data() {
+    QTest::addColumn<int>("odd");
+    QTest::addColumn<bool>("oddHeavy");
+    QTest::addColumn<QString>("caption");
+    // Coin 1 to 12, y where the coin may still be light, and heavy.
+    QTest::addColumn<QString>("mayBeLight");
+    QTest::addColumn<QString>("mayBeHeavy");
+    QTest::newRow("balance") << 12 << true << "After the first weighing: 8 of 24 possible"
+                             << "nnnnnnnnyyyy"
+                             << "nnnnnnnnyyyy";
+    QTest::newRow("left lighter") << 3 << false << "After the first weighing: 8 of 24 possible"
+                                  << "yyyynnnnnnnn"
+                                  << "nnnnyyyynnnn";
+    QTest::newRow("left heavier") << 6 << false << "After the first weighing: 8 of 24 possible"
+                                  << "nnnnyyyynnnn"
+                                  << "yyyynnnnnnnn";
+}
+
+// After 1, 2, 3 and 4 against 5, 6, 7 and 8, the start's picture has all 24 open and the first
+// weighing's what that weighing left.
+void WeighingsPicturesTest::PicturesReadAsTablesOfWhatIsOpen() {
+    QFETCH(int, odd);
+    QFETCH(bool, oddHeavy);
+    QFETCH(QString, caption);
+    QFETCH(QString, mayBeLight);
+    QFETCH(QString, mayBeHeavy);
+    GameWindow game(static_cast<CoinIndex>(odd), oddHeavy);
+    game.Lay({1, 2, 3, 4}, {5, 6, 7, 8});
+    game.Click("cmdWeigh");
+    QTRY_COMPARE(game.Board().Game().Weighings, 1);
+    WindowSeen seen;
+    AnswerNextModal([&](QWidget* window) {
+        seen = ReadWindow(window);
+        window->hide();
+    });
+
+    game.Find<QAction>("mnuWeighings")->trigger();
+
+    QCOMPARE(seen.Tables.size(), 2);
+    QCOMPARE(seen.Tables[0].Name, QString("At the start: 24 of 24 possible"));
+    QCOMPARE(seen.Tables[0].Headers, PlainHeaders);
+    QCOMPARE(seen.Tables[0].Rows, Rows("yyyyyyyyyyyy", "yyyyyyyyyyyy"));
+    QCOMPARE(seen.Tables[1].Name, caption);
+    QCOMPARE(seen.Tables[1].Headers, PlainHeaders);
+    QCOMPARE(seen.Tables[1].Rows, Rows(mayBeLight, mayBeHeavy));
+}
+
+// Alt+G asks for a good weighing after the first weighing balanced: the text opens at it, its
+// picture marks its coins' pans, and not a coin moves. The next opening starts without it.
+void WeighingsPicturesTest::AGoodWeighingIsShownOnlyWhenAskedAndMovesNoCoin() {
+    GameWindow game;
+    game.Lay({1, 2, 3, 4}, {5, 6, 7, 8});
+    game.Click("cmdWeigh");
+    QTRY_COMPARE(game.Board().Game().Weighings, 1);
+    const GameState state = game.Board().Game();
+    const BoardView view = game.Board().View();
+    WindowSeen before;
+    WindowSeen asked;
+    QString caption;
+    QList<QKeySequence> mnemonics;
+    bool active = false;
+    bool clicked = false;
+    QString lineAtCursor;
+    bool askedOnce = false;
+    AnswerNextModal([&](QWidget* window) {
+        before = ReadWindow(window);
+        auto* button = window->findChild<QAbstractButton*>("cmdGoodWeighing");
+        caption = button->text();
+        for (const QAbstractButton* other : window->findChildren<QAbstractButton*>()) {
+            mnemonics << QKeySequence::mnemonic(other->text());
+        }
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        // The window's own shortcuts answer once the application has made it the active one.
+        active = QTest::qWaitFor([&] { return QApplication::activeWindow() == window; });
+        QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+        clicked = QTest::qWaitFor([&] { return clicks.count() == 1; });
+        asked = ReadWindow(window);
+        lineAtCursor = window->findChild<QTextEdit*>("txtWeighings")->textCursor().block().text();
+        askedOnce = !button->isEnabled();
+        window->hide();
+    });
+    game.Find<QAction>("mnuWeighings")->trigger();
+    WindowSeen again;
+    AnswerNextModal([&](QWidget* window) {
+        again = ReadWindow(window);
+        window->hide();
+    });
+    game.Find<QAction>("mnuWeighings")->trigger();
+
+    QCOMPARE(caption, QString("Show A &Good Weighing"));
+    QCOMPARE(mnemonics.count(QKeySequence("Alt+G")), 1);
+    QVERIFY(active);
+    QVERIFY(clicked);
+    QVERIFY(askedOnce);
+    QVERIFY(game.Board().Game() == state);
+    QVERIFY(game.Board().View() == view);
+
+    const QString hint =
+        "A good weighing now: coins 1 and 9 against coins 10 and 11 (coin 1 is known to be "
+        "genuine). It would split the 8 into 3, 3 and 2, and whatever it showed, a plan could "
+        "still always find the odd coin.";
+    QVERIFY(!before.Lines.contains(hint));
+    QCOMPARE(before.Tables.size(), 2);
+    const QStringList withHint = before.Lines + QStringList{"", hint};
+    QCOMPARE(asked.Lines, withHint);
+    QCOMPARE(lineAtCursor, hint);
+    QCOMPARE(asked.Tables.size(), 3);
+    QCOMPARE(asked.Tables[2].Name, QString("A good weighing now: 8 of 24 possible"));
+    const QStringList hintHeaders = PlainHeaders + QStringList{"In the good weighing"};
+    QCOMPARE(asked.Tables[2].Headers, hintHeaders);
+    QList<QStringList> rows = Rows("nnnnnnnnyyyy", "nnnnnnnnyyyy");
+    const QStringList pans{"left pan", "no", "no",       "no",        "no",        "no",
+                           "no",       "no", "left pan", "right pan", "right pan", "no"};
+    for (int row = 0; row < 12; ++row) {
+        rows[row] << pans[row];
+    }
+    QCOMPARE(asked.Tables[2].Rows, rows);
+
+    QCOMPARE(again.Lines, before.Lines);
+    QCOMPARE(again.Tables.size(), 2);
+}
+
+QTEST_MAIN(WeighingsPicturesTest)
+#include "WeighingsPicturesTest.moc"
