@@ -26,6 +26,9 @@ constexpr const char* WhatIsTitle = "The Game";
 constexpr const char* HowTitle = "How To Play Quindle";
 constexpr const char* AboutTitle = "About Quindle";
 constexpr const char* WeighingsTitle = "What The Weighings Show";
+// Asks the window above for a good weighing from where the game stands; its letter clashes with
+// nothing else in that window.
+constexpr const char* ShowAGoodWeighing = "Show A &Good Weighing";
 constexpr const char* Ok = "OK";
 // The About box's lines, top to bottom.
 constexpr std::array<const char*, 3> AboutLines{version::AboutLine, "Written by the Quindle team",
