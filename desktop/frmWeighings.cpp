@@ -76,7 +76,7 @@ frmWeighings::frmWeighings(QWidget* parent)
     connect(txtWeighings->document()->documentLayout(),
             &QAbstractTextDocumentLayout::documentSizeChanged, this, &frmWeighings::PlacePictures);
 
-    cmdGoodWeighing = new QPushButton(captions::ShowGoodWeighing, this);
+    cmdGoodWeighing = new QPushButton(captions::ShowAGoodWeighing, this);
     cmdGoodWeighing->setObjectName("cmdGoodWeighing");
     cmdGoodWeighing->setFixedHeight(twips::ToPixels(OkRect.Height));
     connect(cmdGoodWeighing, &QPushButton::clicked, this, &frmWeighings::AskForAGoodWeighing);

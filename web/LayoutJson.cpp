@@ -43,6 +43,7 @@ void Captions(JsonText& json) {
         json.Field("whatIsTitle", captions::WhatIsTitle);
         json.Field("howTitle", captions::HowTitle);
         json.Field("weighingsTitle", captions::WeighingsTitle);
+        json.Field("showAGoodWeighing", captions::ShowAGoodWeighing);
         json.Field("aboutTitle", captions::AboutTitle);
         json.Field("ok", captions::Ok);
         json.Key("aboutLines");

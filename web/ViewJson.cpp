@@ -68,6 +68,56 @@ void Coin(JsonText& json, CoinIndex i) {
     });
 }
 
+// The coins of a set, by number.
+void CoinList(JsonText& json, CoinSet coins) {
+    json.Array([&] {
+        for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+            if (Holds(coins, i)) {
+                json.Value(i);
+            }
+        }
+    });
+}
+
+void Picture(JsonText& json, const analysis::Picture& picture) {
+    json.Object([&] {
+        json.Field("caption", picture.Caption);
+        json.Key("light");
+        CoinList(json, picture.Open.Light);
+        json.Key("heavy");
+        CoinList(json, picture.Open.Heavy);
+        json.Key("left");
+        CoinList(json, picture.Suggested.Left);
+        json.Key("right");
+        CoinList(json, picture.Suggested.Right);
+    });
+}
+
+void Section(JsonText& json, const analysis::Section& section) {
+    json.Object([&] {
+        json.Key("paragraphs");
+        Texts(json, section.Paragraphs);
+        if (section.Beside) {
+            json.Key("picture");
+            Picture(json, *section.Beside);
+        }
+    });
+}
+
+void PictureWords(JsonText& json) {
+    namespace words = analysis::picture;
+    json.Object([&] {
+        json.Field("coin", words::CoinHeader);
+        json.Field("light", words::LightHeader);
+        json.Field("heavy", words::HeavyHeader);
+        json.Field("suggested", words::SuggestedHeader);
+        json.Field("yes", words::Yes);
+        json.Field("no", words::No);
+        json.Field("onLeft", words::OnLeft);
+        json.Field("onRight", words::OnRight);
+    });
+}
+
 }  // namespace
 
 // What the page draws, in twips, with each coin's side and level for screen readers.
@@ -114,9 +164,19 @@ std::string HelpPagesJson() {
     return json.Text();
 }
 
-std::string WeighingsJson() {
+std::string WeighingsJson(bool hintAsked) {
     JsonText json;
-    Texts(json, analysis::Lines(analysis::WhatTheWeighingsShow(Board())));
+    json.Object([&] {
+        json.Key("words");
+        PictureWords(json);
+        json.Key("sections");
+        json.Array([&] {
+            for (const analysis::Section& section :
+                 analysis::WhatTheWeighingsShow(Board(), hintAsked)) {
+                Section(json, section);
+            }
+        });
+    });
     return json.Text();
 }
 

@@ -13,7 +13,9 @@ std::string ViewJson();
 // The help pages' printed lines.
 std::string HelpPagesJson();
 
-// The lines of "What The Weighings Show" for the game as it stands.
-std::string WeighingsJson();
+// "What The Weighings Show" for the game as it stands, with a good weighing when one was asked
+// for: its sections, each with its paragraphs and the picture beside them, and the words a screen
+// reader hears of the pictures.
+std::string WeighingsJson(bool hintAsked);
 
 }  // namespace quindle

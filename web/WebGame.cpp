@@ -71,8 +71,9 @@ EMSCRIPTEN_KEEPALIVE const char* quindle_view() {
 EMSCRIPTEN_KEEPALIVE const char* quindle_help_pages() {
     return Handed(HelpPagesJson());
 }
-EMSCRIPTEN_KEEPALIVE const char* quindle_weighings() {
-    return Handed(WeighingsJson());
+// Asking for the hint changes nothing in the game, so it is a text, not an event.
+EMSCRIPTEN_KEEPALIVE const char* quindle_weighings(int hintAsked) {
+    return Handed(WeighingsJson(hintAsked != 0));
 }
 EMSCRIPTEN_KEEPALIVE const char* quindle_saved() {
     return Handed(SavedText());

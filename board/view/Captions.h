@@ -27,7 +27,7 @@ constexpr const char* HowTitle = "How To Play Quindle";
 constexpr const char* AboutTitle = "About Quindle";
 constexpr const char* WeighingsTitle = "What The Weighings Show";
 // Adds a good weighing from where the game stands to that window; its letter is free there.
-constexpr const char* ShowGoodWeighing = "Show A &Good Weighing";
+constexpr const char* ShowAGoodWeighing = "Show A &Good Weighing";
 constexpr const char* Ok = "OK";
 // The About box's lines, top to bottom.
 constexpr std::array<const char*, 3> AboutLines{version::AboutLine, "Written by the Quindle team",

@@ -127,6 +127,15 @@ class Driving(unittest.TestCase):
     def mismatch(self):
         return self.js("return window.quindleMismatch()")
 
+    def reload(self):
+        self.driver.refresh()
+        page_driver.wait_until(lambda: self.js(
+            "return !!window.quindlePage && !window.quindlePage.busy()"), what="the game again")
+        self.js(CHECKS)
+
+    def game_and_view(self):
+        return self.js("const m = window.quindlePage.module; return [m.testState(), m.view()]")
+
     def guess(self, coin):
         """Clicks a coin as the guess; returns the message box's title and prompt."""
         self.click(f"picCoin({coin})")
@@ -356,7 +365,8 @@ class Page(Driving):
         self.weigh_by_pointer([1, 2, 3, 4], [5, 6, 7, 8])
         module = "window.quindlePage.module"
         before = self.js(f"return [{module}.testState(), {module}.view()]")
-        expected = [line for line in self.js(f"return JSON.parse({module}.weighings())") if line]
+        expected = self.js(f"return JSON.parse({module}.weighings(false)).sections"
+                           ".flatMap(section => section.paragraphs)")
         odd, heavy = self.odd_coin()
         side = "left" if odd <= 4 else "right" if odd <= 8 else "off"
         self.assertEqual(expected[2], "First Weighing: coins 1, 2, 3 and 4 against coins 5, 6, 7 "
@@ -444,15 +454,6 @@ class Page(Driving):
 
     # ----- the game kept across a reload -----
 
-    def reload(self):
-        self.driver.refresh()
-        page_driver.wait_until(lambda: self.js(
-            "return !!window.quindlePage && !window.quindlePage.busy()"), what="the game again")
-        self.js(CHECKS)
-
-    def game_and_view(self):
-        return self.js("const m = window.quindlePage.module; return [m.testState(), m.view()]")
-
     def test_a_reload_after_two_weighings_deals_back_the_same_game(self):
         self.weigh_by_pointer([1, 2, 3, 4], [5, 6, 7, 8])
         self.weigh_by_pointer([9, 10], [1, 2])
@@ -537,6 +538,114 @@ class Page(Driving):
         self.assertIsNone(self.js("return localStorage.getItem('quindle-game')"))
         self.reload()
         self.assertEqual(self.state()["weighings"], 0)
+
+
+# What a screen reader reads of each picture in the window of the weighings: its caption, its
+# column headers, and each row's cells, leaving out the marks drawn for the eye alone.
+READ_PICTURES = """
+const heard = cell => [...cell.childNodes]
+    .filter(n => !(n.getAttribute && n.getAttribute('aria-hidden'))).map(n => n.textContent)
+    .join('');
+return [...document.querySelectorAll('#weighings-page table')].map(table => ({
+    caption: table.caption.textContent,
+    headers: [...table.tHead.rows[0].cells].map(c => c.tagName === 'TH' && c.scope === 'col'
+        && c.textContent),
+    rows: [...table.tBodies[0].rows].map(row => [...row.cells].map((c, n) =>
+        n === 0 ? c.tagName === 'TH' && c.scope === 'row' && heard(c) : heard(c)))}));
+"""
+
+HEADERS = ["Coin", "May be light", "May be heavy"]
+# Coin, may be light, may be heavy: every coin both ways at the start; after 1, 2, 3 and 4
+# balanced 5, 6, 7 and 8, coins 9 to 12 both ways and the eight on the scale genuine.
+AT_THE_START = [[str(coin), "yes", "yes"] for coin in range(1, 13)]
+AFTER_A_BALANCE = ([[str(coin), "no", "no"] for coin in range(1, 9)]
+                   + [[str(coin), "yes", "yes"] for coin in range(9, 13)])
+
+
+class OpensWeighings(Driving):
+    """Plays a first weighing that balances, and opens the window of the weighings."""
+
+    def balanced_first_weighing(self):
+        # Coin 9 the odd coin, so that 1, 2, 3 and 4 against 5, 6, 7 and 8 balance.
+        words = self.js("return localStorage.getItem('quindle-game')").split(" ")
+        words[1] = "9"
+        self.js("localStorage.setItem('quindle-game', arguments[0])", " ".join(words))
+        self.reload()
+        self.assertEqual(self.odd_coin()[0], 9)
+        self.weigh_by_pointer([1, 2, 3, 4], [5, 6, 7, 8])
+
+    def open_weighings(self):
+        self.click("frmHelp")
+        self.click("mnuWeighings")
+        self.open_dialog()
+
+
+
+class WeighingsWindow(OpensWeighings):
+    """The window of the weighings draws the board's pictures as tables a screen reader reads,
+    and gives a good weighing only when asked, changing nothing in the game."""
+
+    def test_the_pictures_read_as_tables_of_what_the_weighings_left(self):
+        self.balanced_first_weighing()
+        self.open_weighings()
+        pictures = self.js(READ_PICTURES)
+        self.assertEqual([p["headers"] for p in pictures], [HEADERS, HEADERS])
+        self.assertEqual([p["rows"] for p in pictures], [AT_THE_START, AFTER_A_BALANCE])
+        self.assertTrue(all(p["caption"] for p in pictures))
+        self.assertEqual(self.js("return document.querySelectorAll("
+                                 "'#weighings-page tr.genuine').length"), 8)
+
+    def test_a_good_weighing_is_shown_only_when_asked_and_changes_nothing(self):
+        self.balanced_first_weighing()
+        before = self.game_and_view()
+        self.open_weighings()
+        paragraphs = self.js("return document.querySelectorAll('#weighings-page p').length")
+        self.assertEqual(len(self.js(READ_PICTURES)), 2)
+        self.assertEqual(self.text("weighings-hint"), "Show A Good Weighing")
+        self.click("weighings-hint")
+        pictures = self.js(READ_PICTURES)
+        self.assertEqual(len(pictures), 3)
+        self.assertGreater(
+            self.js("return document.querySelectorAll('#weighings-page p').length"), paragraphs)
+        hint = pictures[2]
+        self.assertEqual(hint["headers"], HEADERS + ["In the good weighing"])
+        self.assertEqual([row[:3] for row in hint["rows"]], AFTER_A_BALANCE)
+        # Coin 9 and coin 1, known to be genuine, against coins 10 and 11: 3, 3 and 2 left.
+        pans = [row[3] for row in hint["rows"]]
+        self.assertEqual(pans, ["left pan"] + [""] * 7 + ["left pan", "right pan", "right pan", ""])
+        self.assertEqual(self.game_and_view(), before)
+        self.assertEqual(self.mismatch(), "")
+        # Closed and opened again, the window starts without the hint; its letter asks for it.
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.open_weighings()
+        self.assertEqual(len(self.js(READ_PICTURES)), 2)
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("g").key_up(Keys.ALT).perform()
+        self.assertEqual(len(self.js(READ_PICTURES)), 3)
+        self.assertEqual(self.game_and_view(), before)
+
+
+class WeighingsWindowOnAPhone(OpensWeighings):
+    """On a phone the pictures fit the window's width, and the text wraps and scrolls in its page,
+    never the window itself."""
+    SCREEN = {"width": 360, "height": 640, "scale": 3, "mobile": True}
+
+    def test_the_pictures_fit_the_width(self):
+        self.balanced_first_weighing()
+        self.open_weighings()
+        self.click("weighings-hint")
+        page, tables, scrolls = self.js("""
+            const page = document.getElementById('weighings-page');
+            const box = page.getBoundingClientRect();
+            const tables = [...page.querySelectorAll('table')].map(t => {
+                const r = t.getBoundingClientRect();
+                return [r.left >= box.left, r.right <= box.right];});
+            const window = document.getElementById('weighings');
+            return [[page.scrollWidth <= page.clientWidth, box.right <= innerWidth,
+                     window.scrollHeight <= window.clientHeight],
+                    tables, page.scrollHeight > page.clientHeight];""")
+        self.assertEqual(page, [True, True, True])
+        self.assertEqual(tables, [[True, True]] * 3)
+        self.assertTrue(scrolls)
 
 
 class Monkey(Driving):
@@ -826,6 +935,12 @@ class Accessibility(unittest.TestCase):
                 self.click(element_id)
             self.settle()
             self.check("a tipped weighing")
+            self.click("frmHelp")
+            self.click("mnuWeighings")
+            self.check("the weighings after one")
+            self.click("weighings-hint")
+            self.check("the weighings with a good one")
+            self.close_dialog()
             self.click("cmdResetScale")
             self.click("cmdLeft")
             self.click("picCoin(11)")

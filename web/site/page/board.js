@@ -27,7 +27,8 @@ const text = name => () => game.ccall(`quindle_${name}`, 'string', [], []);
 export const board = {
     view: text('view'),
     helpPages: text('help_pages'),
-    weighings: text('weighings'),
+    weighings: hintAsked => game.ccall('quindle_weighings', 'string', ['number'],
+        [hintAsked ? 1 : 0]),
     saved: text('saved'),
     restore: kept => game.ccall('quindle_restore', 'number', ['string'], [kept]) === 1,
     testState: () => JSON.parse(text('test_state')()),

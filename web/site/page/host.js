@@ -8,6 +8,7 @@ import {setCaption, letterOf} from './mnemonics.js';
 import {focusResults} from './window.js';
 import {redraw} from './view.js';
 import {forgetGame} from './keep.js';
+import {buildHintButton} from './weighings.js';
 
 let tilt = null;
 
@@ -73,6 +74,7 @@ export function buildDialogs(captions, answers) {
     byId('how-title').textContent = captions.howTitle;
     byId('about-title').textContent = captions.aboutTitle;
     byId('weighings-title').textContent = captions.weighingsTitle;
+    buildHintButton(captions.showAGoodWeighing);
     for (const ok of document.querySelectorAll('dialog.help .ok')) {
         ok.textContent = captions.ok;
     }

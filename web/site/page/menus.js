@@ -6,6 +6,7 @@ import {board, handle, hasEnded} from './board.js';
 import {make} from './elements.js';
 import {setCaption, letterOf} from './mnemonics.js';
 import {host, showDialog} from './host.js';
+import {printWeighings} from './weighings.js';
 
 // The help pages are printed the first time one opens: starting the game needs neither.
 let pagesPrinted = false;
@@ -19,19 +20,12 @@ function showHelp(id) {
     showDialog(document.getElementById(id));
 }
 
-// The board's account of the weighings, as the game stands when it opens; one paragraph a
-// line, and an empty line parts two groups.
+// The account of the weighings, as the game stands when it opens, and without a good weighing
+// until one is asked for in this opening.
 function showWeighings() {
-    const shown = document.getElementById('weighings-page');
-    shown.textContent = '';
-    let gap = false;
-    for (const line of JSON.parse(board.weighings())) {
-        if (line) {
-            make('p', gap ? 'gap' : '', null, shown).textContent = line;
-        }
-        gap = !line;
-    }
-    shown.scrollTop = 0;
+    const page = document.getElementById('weighings-page');
+    printWeighings(page, false);
+    page.scrollTop = 0;
     showDialog(document.getElementById('weighings'));
 }
 
