@@ -37,10 +37,10 @@ struct TableSeen {
 TableSeen ReadTable(QAccessibleInterface* table) {
     TableSeen seen{table->text(QAccessible::Name), {}, {}};
     QAccessibleTableInterface* cells = table->tableInterface();
+    // The header's words through the table itself: a cell's columnHeaderCells() makes a new
+    // interface at each call that Qt never frees.
     for (int column = 0; column < cells->columnCount(); ++column) {
-        const QList<QAccessibleInterface*> headers =
-            cells->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
-        seen.Headers << (headers.isEmpty() ? QString() : headers[0]->text(QAccessible::Name));
+        seen.Headers << cells->columnDescription(column);
     }
     for (int row = 0; row < cells->rowCount(); ++row) {
         QStringList line;
