@@ -60,7 +60,7 @@ TEST(MainWindowControls, EachShowsItsCaptionAndSaysItsName) {
         {"picResults(2)", Kind::ResultsPanel, "", "Third Weighing", false},
     };
     for (const Words& words : table) {
-        const controls::Control& control = Named(words.Name);
+        const controls::Control control = Named(words.Name);
         EXPECT_EQ(control.Is, words.Is) << words.Name;
         EXPECT_EQ(control.Caption, words.Caption) << words.Name;
         EXPECT_EQ(control.Spoken, words.Spoken) << words.Name;
@@ -127,7 +127,7 @@ TEST_F(ControlClickTest, EachControlsClickDoesItsOperation) {
 }
 
 TEST(MainWindowControls, GuessChoosesTheGuess) {
-    const Click& click = Named("cmdGuess").OnClick;
+    const Click click = Named("cmdGuess").OnClick;
     EXPECT_EQ(click.What, Does::ChooseAction);
     EXPECT_EQ(click.Action, ClickAction::Guess);
 }
