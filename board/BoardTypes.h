@@ -149,10 +149,14 @@ constexpr std::string_view SideName(CoinSide side) {
     return "off";
 }
 
-// "Left" for "left": as a word appears in control names and at the start of a sentence.
+// "Left" for "left": as a word appears in control names and at the start of a sentence. A text
+// that starts otherwise than with a small English letter (a capital, a translation's own letter)
+// stays as it is.
 inline std::string Capitalised(std::string_view word) {
     std::string name(word);
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') {
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    }
     return name;
 }
 

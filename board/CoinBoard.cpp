@@ -4,6 +4,7 @@
 
 #include "board/Layout.h"
 #include "board/Rounding.h"
+#include "board/language/Translated.h"
 
 namespace quindle {
 
@@ -75,9 +76,13 @@ void CoinBoard::ClearMotions() {
 }
 
 void CoinBoard::AllNotBold() {
-    view_.LeftButton = {"Left", false};
-    view_.RightButton = {"Right", false};
-    view_.OffButton = {"Off", false};
+    // TRANSLATORS: the button under the scale whose coin clicks put coins on the left pan; in
+    // capitals while chosen.
+    view_.LeftButton = {TranslatedIn("scale button", "Left"), false};
+    // TRANSLATORS: the button under the scale whose coin clicks put coins on the right pan.
+    view_.RightButton = {TranslatedIn("scale button", "Right"), false};
+    // TRANSLATORS: the button under the scale whose coin clicks take coins off the pans.
+    view_.OffButton = {TranslatedIn("scale button", "Off"), false};
 }
 
 }  // namespace quindle

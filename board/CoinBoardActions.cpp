@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
 #include "board/CoinBoard.h"
+#include "board/language/Translated.h"
 
 namespace quindle {
 
@@ -8,22 +9,24 @@ namespace {
 
 const char* DirectionsFor(ClickAction action) {
     switch (action) {
+        // TRANSLATORS: the directions line above the coins, in bold, after a button is chosen;
+        // it says what a click on a coin now does.
         case ClickAction::Left:
-            return "Click on a coin to place it on the left side of the scale";
+            return Translated("Click on a coin to place it on the left side of the scale");
         case ClickAction::Right:
-            return "Click on a coin to place it on the right side of the scale";
+            return Translated("Click on a coin to place it on the right side of the scale");
         case ClickAction::Off:
-            return "Click on a coin to remove it from the scale";
+            return Translated("Click on a coin to remove it from the scale");
         case ClickAction::Red:
-            return "Click on a coin to make it red";
+            return Translated("Click on a coin to make it red");
         case ClickAction::Yellow:
-            return "Click on a coin to make it yellow";
+            return Translated("Click on a coin to make it yellow");
         case ClickAction::Green:
-            return "Click on a coin to make it green";
+            return Translated("Click on a coin to make it green");
         case ClickAction::Blue:
-            return "Click on a coin to make it blue";
+            return Translated("Click on a coin to make it blue");
         case ClickAction::Guess:
-            return "Click on the coin you think is the odd one";
+            return Translated("Click on the coin you think is the odd one");
         case ClickAction::None:
             break;
     }
@@ -50,13 +53,16 @@ void CoinBoard::MakeBold(ClickAction action) {
     AllNotBold();
     switch (action) {
         case ClickAction::Left:
-            view_.LeftButton = {"LEFT", true};
+            // TRANSLATORS: the button Left in capitals and bold, while its coin clicks are chosen.
+            view_.LeftButton = {TranslatedIn("scale button", "LEFT"), true};
             break;
         case ClickAction::Right:
-            view_.RightButton = {"RIGHT", true};
+            // TRANSLATORS: the button Right in capitals and bold, while chosen.
+            view_.RightButton = {TranslatedIn("scale button", "RIGHT"), true};
             break;
         case ClickAction::Off:
-            view_.OffButton = {"OFF", true};
+            // TRANSLATORS: the button Off in capitals and bold, while chosen.
+            view_.OffButton = {TranslatedIn("scale button", "OFF"), true};
             break;
         case ClickAction::None:
         case ClickAction::Red:

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "board/CoinBoard.h"
 #include "board/NumberText.h"
+#include "board/TextFill.h"
+#include "board/language/Translated.h"
 
 namespace quindle {
 
@@ -9,10 +11,16 @@ namespace quindle {
 void CoinBoard::CheckGuess(CoinIndex i) {
     game_.Guessed = i;
     if (game_.Weight(i) == GenuineWeight) {
-        host_.ShowMessage("Sorry, coin number " + PlainForm(i) + " is not the odd coin.",
-                          "Better luck next time.");
+        // TRANSLATORS: the message after a wrong guess; {coin} is the number of the coin
+        // guessed. The second text is the message's title.
+        host_.ShowMessage(Fill(Translated("Sorry, coin number {coin} is not the odd coin."),
+                               {{"coin", PlainForm(i)}}),
+                          Translated("Better luck next time."));
     } else {
-        host_.ShowMessage("Congratulations, you found the odd coin!", "Coin " + PlainForm(i));
+        // TRANSLATORS: the message after a right guess; its title is the next text, where {coin}
+        // is the number of the coin guessed.
+        host_.ShowMessage(Translated("Congratulations, you found the odd coin!"),
+                          Fill(Translated("Coin {coin}"), {{"coin", PlainForm(i)}}));
     }
     view_.GuessShown = false;
     AnswerPlayAgain(host_.ShowPlayAgain());

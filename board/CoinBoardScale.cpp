@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "board/CoinBoard.h"
 #include "board/Layout.h"
+#include "board/language/Translated.h"
 
 namespace quindle {
 
@@ -23,7 +24,8 @@ float& CoinBoard::TopOf(CoinSide pan) {
 
 void CoinBoard::TryPlace(CoinSide pan, CoinIndex i) {
     if (CountOf(pan) >= PanCapacity) {
-        host_.ShowMessage("No more than 6 on a side please", "Sorry");
+        // TRANSLATORS: the message when a seventh coin is put on a pan, and its title.
+        host_.ShowMessage(Translated("No more than 6 on a side please"), Translated("Sorry"));
         return;
     }
     Place(pan, i);

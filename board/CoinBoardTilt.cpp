@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
 #include "board/CoinBoard.h"
+#include "board/language/Translated.h"
 
 namespace quindle {
 
@@ -56,13 +57,16 @@ void CoinBoard::PrintRecord(int slot) {
             panel.PrintLine({Tab{20}, right});
             panel.PrintLine({left});
             panel.PrintLine();
-            panel.PrintLine({"the left side is heavier"});
+            // TRANSLATORS: the last line of a weighing's record, in its small panel at the
+            // right of the main window; the three outcomes' lines should stay as short.
+            panel.PrintLine({Translated("the left side is heavier")});
             break;
         case WeighResult::Lighter:
             panel.PrintLine({left});
             panel.PrintLine({Tab{20}, right});
             panel.PrintLine();
-            panel.PrintLine({Tab{13}, "the right side is heavier"});
+            // TRANSLATORS: the last line of a weighing's record, as the left side's.
+            panel.PrintLine({Tab{13}, Translated("the right side is heavier")});
             break;
         // Weigh decides the result before any record; NotWeighed never reaches here.
         case WeighResult::Balance:
@@ -70,7 +74,8 @@ void CoinBoard::PrintRecord(int slot) {
             panel.PrintLine({left, Tab{20}, right});
             panel.PrintLine();
             panel.PrintLine();
-            panel.PrintLine({Tab{8}, "the two sides balance"});
+            // TRANSLATORS: the last line of a weighing's record, as the left side's.
+            panel.PrintLine({Tab{8}, Translated("the two sides balance")});
             break;
     }
 }

@@ -4,8 +4,51 @@
 
 #include "board/CoinBoard.h"
 #include "board/NumberText.h"
+#include "board/TextFill.h"
+#include "board/language/Translated.h"
 
 namespace quindle {
+
+namespace {
+
+// "You have placed  3 coins on the left side and  2 on the right.": a count past one keeps the
+// place of a sign before it, as the game has always printed it, one coin none.
+std::string UnevenSentence(int leftCount, int rightCount) {
+    const std::string left = leftCount == 1 ? PlainForm(leftCount) : SignedForm(leftCount);
+    const std::string right = SignedForm(rightCount);
+    const auto leftN = static_cast<unsigned long>(leftCount);
+    const auto rightN = static_cast<unsigned long>(rightCount);
+    if (leftCount == 0) {
+        // TRANSLATORS: the first sentence of the message when the pans hold different numbers of
+        // coins and the left pan none; {right} is the number of coins on the right pan.
+        return Fill(TranslatedCount("You have placed no coins on the left side and {right} on the"
+                                    " right.",
+                                    "You have placed no coins on the left side and {right} on the"
+                                    " right.",
+                                    rightN),
+                    {{"right", right}});
+    }
+    if (rightCount == 0) {
+        // TRANSLATORS: the same message's first sentence when the right pan holds none; {left} is
+        // the number of coins on the left pan.
+        return Fill(TranslatedCount("You have placed {left} coin on the left side and none on the"
+                                    " right.",
+                                    "You have placed {left} coins on the left side and none on"
+                                    " the right.",
+                                    leftN),
+                    {{"left", left}});
+    }
+    // TRANSLATORS: the same message's first sentence when both pans hold coins; {left} and
+    // {right} are the numbers of coins on the left and the right pan.
+    return Fill(TranslatedCount("You have placed {left} coin on the left side and {right} on the"
+                                " right.",
+                                "You have placed {left} coins on the left side and {right} on the"
+                                " right.",
+                                leftN),
+                {{"left", left}, {"right", right}});
+}
+
+}  // namespace
 
 void CoinBoard::Weigh() {
     // Weigh Coins stays on screen while the pans tip; a second click must not weigh again.
@@ -48,34 +91,37 @@ void CoinBoard::RefuseWeighing() {
     if (game_.LeftCount != game_.RightCount) {
         UnevenHint(game_.LeftCount, game_.RightCount);
     } else if (game_.LeftCount == 0) {
-        host_.ShowMessage("How about putting some coins on the scale?", "Hey!");
+        // TRANSLATORS: the message when Weigh Coins is pressed with both pans empty, and its
+        // title.
+        host_.ShowMessage(Translated("How about putting some coins on the scale?"),
+                          Translated("Hey!"));
     } else {
         SixEachHint();
     }
 }
 
 void CoinBoard::UnevenHint(std::int16_t leftCount, std::int16_t rightCount) {
-    const std::string leftPhrase = leftCount == 0   ? "no coins"
-                                   : leftCount == 1 ? "1 coin"
-                                                    : SignedForm(leftCount) + " coins";
-    const std::string rightPhrase = rightCount == 0 ? "none" : SignedForm(rightCount);
-    host_.ShowMessage("You have placed " + leftPhrase + " on the left side and " + rightPhrase +
-                          " on the right. Because you don't know how much lighter"
-                          " or heavier the odd coin is, having a different number of coins"
-                          " on the two sides of the scale can not help you"
-                          " in your search for the odd coin.",
-                      "Hint");
+    host_.ShowMessage(UnevenSentence(leftCount, rightCount) + " " +
+                          // TRANSLATORS: follows the sentence that counts the coins on each pan,
+                          // in the message when the pans hold different numbers of coins.
+                          Translated("Because you don't know how much lighter or heavier the odd"
+                                     " coin is, having a different number of coins on the two"
+                                     " sides of the scale can not help you in your search for"
+                                     " the odd coin."),
+                      // TRANSLATORS: the title of the messages that explain why a weighing is
+                      // refused.
+                      Translated("Hint"));
 }
 
 void CoinBoard::SixEachHint() {
-    host_.ShowMessage(
-        "Placing 6 coins on each side will do you no good."
-        "  Let's say, for example, that the left side weighs"
-        " more than the right.  Since you don't know"
-        " whether the odd coin is heavier or lighter, you"
-        " don't know which side the coin is on.  You haven't"
-        " narrowed down your options at all.",
-        "Hint");
+    // TRANSLATORS: the message when Weigh Coins is pressed with six coins on each pan.
+    host_.ShowMessage(Translated("Placing 6 coins on each side will do you no good."
+                                 "  Let's say, for example, that the left side weighs"
+                                 " more than the right.  Since you don't know"
+                                 " whether the odd coin is heavier or lighter, you"
+                                 " don't know which side the coin is on.  You haven't"
+                                 " narrowed down your options at all."),
+                      Translated("Hint"));
 }
 
 void CoinBoard::CompareSides(std::int16_t leftSum, std::int16_t rightSum) {

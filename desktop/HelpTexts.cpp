@@ -8,11 +8,10 @@ namespace quindle {
 
 namespace {
 
-template <std::size_t N>
-QStringList ToQt(const std::array<std::string_view, N>& lines) {
+QStringList ToQt(const std::vector<std::string>& lines) {
     QStringList printed;
-    for (std::string_view line : lines) {
-        printed << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    for (const std::string& line : lines) {
+        printed << QString::fromStdString(line);
     }
     return printed;
 }
@@ -20,11 +19,11 @@ QStringList ToQt(const std::array<std::string_view, N>& lines) {
 }  // namespace
 
 QStringList WhatIsLines() {
-    return ToQt(texts::WhatIsLines);
+    return ToQt(texts::WhatIsLines());
 }
 
 QStringList HowLines() {
-    return ToQt(texts::HowLines);
+    return ToQt(texts::HowLines());
 }
 
 }  // namespace quindle

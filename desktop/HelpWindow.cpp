@@ -23,7 +23,7 @@ HelpWindow::HelpWindow(QWidget* parent, const char* name, const char* caption, i
 }
 
 QPushButton* HelpWindow::AddOkButton(QWidget* parent, const layout::Rect& rect) {
-    auto* cmdOK = new QPushButton(captions::Ok, parent);
+    auto* cmdOK = new QPushButton(captions::Ok(), parent);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(twips::Rect(rect));
     cmdOK->setDefault(true);

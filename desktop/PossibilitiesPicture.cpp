@@ -32,12 +32,12 @@ QTableWidgetItem* CoinCell(CoinIndex coin, const Possibilities& open) {
 
 QTableWidgetItem* PanCell(CoinIndex coin, const Pans& suggested) {
     if (Holds(suggested.Left, coin)) {
-        return Cell(words::OnLeft, Mark::LeftPan);
+        return Cell(words::OnLeft(), Mark::LeftPan);
     }
     if (Holds(suggested.Right, coin)) {
-        return Cell(words::OnRight, Mark::RightPan);
+        return Cell(words::OnRight(), Mark::RightPan);
     }
-    return Cell(words::No, Mark::OffTheScale);
+    return Cell(words::No(), Mark::OffTheScale);
 }
 
 // Only the hint's picture shows a weighing on it.
@@ -46,9 +46,9 @@ bool ShowsAWeighing(const analysis::Picture& picture) {
 }
 
 QStringList Headers(const analysis::Picture& picture) {
-    QStringList headers{words::CoinHeader, words::LightHeader, words::HeavyHeader};
+    QStringList headers{words::CoinHeader(), words::LightHeader(), words::HeavyHeader()};
     if (ShowsAWeighing(picture)) {
-        headers << words::SuggestedHeader;
+        headers << words::SuggestedHeader();
     }
     return headers;
 }
@@ -59,11 +59,11 @@ void FillRows(QTableWidget& table, const analysis::Picture& picture) {
         const int row = coin - FirstCoin;
         table.setItem(row, 0, CoinCell(coin, open));
         table.setItem(row, 1,
-                      Holds(open.Light, coin) ? Cell(words::Yes, Mark::MayBeLight)
-                                              : Cell(words::No, Mark::NotLight));
+                      Holds(open.Light, coin) ? Cell(words::Yes(), Mark::MayBeLight)
+                                              : Cell(words::No(), Mark::NotLight));
         table.setItem(row, 2,
-                      Holds(open.Heavy, coin) ? Cell(words::Yes, Mark::MayBeHeavy)
-                                              : Cell(words::No, Mark::NotHeavy));
+                      Holds(open.Heavy, coin) ? Cell(words::Yes(), Mark::MayBeHeavy)
+                                              : Cell(words::No(), Mark::NotHeavy));
         if (ShowsAWeighing(picture)) {
             table.setItem(row, 3, PanCell(coin, picture.Suggested));
         }

@@ -9,7 +9,7 @@
 
 namespace quindle {
 
-frmHow::frmHow(QWidget* parent) : HelpWindow(parent, "frmHow", captions::HowTitle, 4830, 6540) {
+frmHow::frmHow(QWidget* parent) : HelpWindow(parent, "frmHow", captions::HowTitle(), 4830, 6540) {
     move(twips::Point(360, 450));
     auto* pic1 = new PrintedPage(this);
     pic1->setGeometry(twips::Rect({240, 120, 4335, 6255}));

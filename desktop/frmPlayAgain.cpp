@@ -15,13 +15,13 @@ frmPlayAgain::frmPlayAgain(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName("frmPlayAgain");
-    setWindowTitle(captions::PlayAgainTitle);
+    setWindowTitle(captions::PlayAgainTitle());
     setFont(GameFont());
     setWindowIcon(GameIcon());
     setFixedSize(twips::Size(2970, 945));
     move(twips::Point(345, 630));
 
-    auto* cmdYes = new QPushButton(captions::Yes, this);
+    auto* cmdYes = new QPushButton(captions::Yes(), this);
     cmdYes->setObjectName("cmdYes");
     cmdYes->setGeometry(twips::Rect({120, 240, 1215, 495}));
     // Enter answers the focused button, Yes when the dialog opens; Escape is the frame's close.
@@ -29,7 +29,7 @@ frmPlayAgain::frmPlayAgain(QWidget* parent)
     connect(cmdYes, &QPushButton::clicked, this,
             [this] { done(static_cast<int>(PlayAgainAnswer::Yes)); });
 
-    auto* cmdNo = new QPushButton(captions::No, this);
+    auto* cmdNo = new QPushButton(captions::No(), this);
     cmdNo->setObjectName("cmdNo");
     cmdNo->setGeometry(twips::Rect({1560, 240, 1215, 495}));
     connect(cmdNo, &QPushButton::clicked, this,

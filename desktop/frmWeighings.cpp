@@ -64,10 +64,10 @@ void LengthenBy(QTextDocument* text, int line, qreal room) {
 }  // namespace
 
 frmWeighings::frmWeighings(QWidget* parent)
-    : HelpWindow(parent, "frmWeighings", captions::WeighingsTitle, TextWidthTwips, 0) {
+    : HelpWindow(parent, "frmWeighings", captions::WeighingsTitle(), TextWidthTwips, 0) {
     txtWeighings = new QTextEdit(this);
     txtWeighings->setObjectName("txtWeighings");
-    txtWeighings->setAccessibleName(captions::WeighingsTitle);
+    txtWeighings->setAccessibleName(captions::WeighingsTitle());
     txtWeighings->setReadOnly(true);
     txtWeighings->setUndoRedoEnabled(false);
     txtWeighings->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -76,7 +76,7 @@ frmWeighings::frmWeighings(QWidget* parent)
     connect(txtWeighings->document()->documentLayout(),
             &QAbstractTextDocumentLayout::documentSizeChanged, this, &frmWeighings::PlacePictures);
 
-    cmdGoodWeighing = new QPushButton(captions::ShowAGoodWeighing, this);
+    cmdGoodWeighing = new QPushButton(captions::ShowAGoodWeighing(), this);
     cmdGoodWeighing->setObjectName("cmdGoodWeighing");
     cmdGoodWeighing->setFixedHeight(twips::ToPixels(OkRect.Height));
     connect(cmdGoodWeighing, &QPushButton::clicked, this, &frmWeighings::AskForAGoodWeighing);

@@ -10,7 +10,7 @@
 namespace quindle {
 
 frmWhatIs::frmWhatIs(QWidget* parent)
-    : HelpWindow(parent, "frmWhatIs", captions::WhatIsTitle, 4680, 3780) {
+    : HelpWindow(parent, "frmWhatIs", captions::WhatIsTitle(), 4680, 3780) {
     auto* pic1 = new PrintedPage(this);
     pic1->setGeometry(twips::Rect({120, 120, 4455, 3495}));
     pic1->Print(WhatIsLines());

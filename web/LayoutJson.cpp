@@ -37,17 +37,17 @@ void Rect(JsonText& json, const layout::Rect& rect) {
 
 void Captions(JsonText& json) {
     json.Object([&] {
-        json.Field("playAgainTitle", captions::PlayAgainTitle);
-        json.Field("yes", captions::Yes);
-        json.Field("no", captions::No);
-        json.Field("whatIsTitle", captions::WhatIsTitle);
-        json.Field("howTitle", captions::HowTitle);
-        json.Field("weighingsTitle", captions::WeighingsTitle);
-        json.Field("showAGoodWeighing", captions::ShowAGoodWeighing);
-        json.Field("aboutTitle", captions::AboutTitle);
-        json.Field("ok", captions::Ok);
+        json.Field("playAgainTitle", captions::PlayAgainTitle());
+        json.Field("yes", captions::Yes());
+        json.Field("no", captions::No());
+        json.Field("whatIsTitle", captions::WhatIsTitle());
+        json.Field("howTitle", captions::HowTitle());
+        json.Field("weighingsTitle", captions::WeighingsTitle());
+        json.Field("showAGoodWeighing", captions::ShowAGoodWeighing());
+        json.Field("aboutTitle", captions::AboutTitle());
+        json.Field("ok", captions::Ok());
         json.Key("aboutLines");
-        Texts(json, captions::AboutLines);
+        Texts(json, captions::AboutLines());
     });
 }
 

@@ -107,14 +107,14 @@ void Section(JsonText& json, const analysis::Section& section) {
 void PictureWords(JsonText& json) {
     namespace words = analysis::picture;
     json.Object([&] {
-        json.Field("coin", words::CoinHeader);
-        json.Field("light", words::LightHeader);
-        json.Field("heavy", words::HeavyHeader);
-        json.Field("suggested", words::SuggestedHeader);
-        json.Field("yes", words::Yes);
-        json.Field("no", words::No);
-        json.Field("onLeft", words::OnLeft);
-        json.Field("onRight", words::OnRight);
+        json.Field("coin", words::CoinHeader());
+        json.Field("light", words::LightHeader());
+        json.Field("heavy", words::HeavyHeader());
+        json.Field("suggested", words::SuggestedHeader());
+        json.Field("yes", words::Yes());
+        json.Field("no", words::No());
+        json.Field("onLeft", words::OnLeft());
+        json.Field("onRight", words::OnRight());
     });
 }
 
@@ -157,9 +157,9 @@ std::string HelpPagesJson() {
     JsonText json;
     json.Object([&] {
         json.Key("whatIs");
-        Texts(json, texts::WhatIsLines);
+        Texts(json, texts::WhatIsLines());
         json.Key("how");
-        Texts(json, texts::HowLines);
+        Texts(json, texts::HowLines());
     });
     return json.Text();
 }

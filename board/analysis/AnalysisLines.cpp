@@ -3,6 +3,7 @@
 #include "board/NumberText.h"
 #include "board/TextFill.h"
 #include "board/analysis/WeighingAnalysis.h"
+#include "board/language/Translated.h"
 #include "board/view/Captions.h"
 
 // The account speaks as a teacher does: what happened, what would have been better and why, in
@@ -18,12 +19,21 @@ std::string Number(int n) {
     return PlainForm(n);
 }
 
+unsigned long Count(int n) {
+    return static_cast<unsigned long>(n);
+}
+
 std::string Weighings(int n) {
-    return Number(n) + (n == 1 ? " weighing" : " weighings");
+    // TRANSLATORS: how many weighings are left, in the account of the weighings ("With {left}
+    // left, ..."); {n} is the number.
+    return Fill(TranslatedCount("{n} weighing", "{n} weighings", Count(n)), {{"n", Number(n)}});
 }
 
 std::string PossibilitiesPhrase(int n) {
-    return Number(n) + (n == 1 ? " possibility" : " possibilities");
+    // TRANSLATORS: a number of possibilities (a coin and whether it is light or heavy), in the
+    // account of the weighings; {n} is the number.
+    return Fill(TranslatedCount("{n} possibility", "{n} possibilities", Count(n)),
+                {{"n", Number(n)}});
 }
 
 // How a weighing came out, as the player's record tells it and as a plan would have had it.
@@ -32,40 +42,53 @@ struct ResultWords {
     const char* Would;
 };
 
-const ResultWords& WordsFor(WeighResult result) {
-    static constexpr ResultWords leftHeavier{"The left side is heavier.",
-                                             "the left side would be heavier"};
-    static constexpr ResultWords rightHeavier{"The right side is heavier.",
-                                              "the right side would be heavier"};
-    static constexpr ResultWords balance{"The two sides balance.", "the two sides would balance"};
-    return result == WeighResult::Heavier   ? leftHeavier
-           : result == WeighResult::Lighter ? rightHeavier
-                                            : balance;
+// TRANSLATORS: how a weighing came out: the first of each pair ends a line of the account that
+// tells a player's weighing, the second ends a line of a plan ("...; the left side would be
+// heavier.").
+ResultWords WordsFor(WeighResult result) {
+    if (result == WeighResult::Heavier) {
+        return {Translated("The left side is heavier."),
+                Translated("the left side would be heavier")};
+    }
+    if (result == WeighResult::Lighter) {
+        return {Translated("The right side is heavier."),
+                Translated("the right side would be heavier")};
+    }
+    return {Translated("The two sides balance."), Translated("the two sides would balance")};
 }
 
 std::string PansPhrase(const Pans& pans) {
-    return Fill("{left} against {right}",
+    // TRANSLATORS: the coins on the two pans of a weighing: {left} and {right} are sets of coins
+    // ("coins 1 and 2 against coins 3 and 4"); it may start a sentence.
+    return Fill(Translated("{left} against {right}"),
                 {{"left", CoinsPhrase(pans.Left)}, {"right", CoinsPhrase(pans.Right)}});
 }
 
 // "First Weighing: coins 1 and 2 against coins 3 and 4. The two sides balance."
 std::string WeighingLine(std::size_t k, const RecordedWeighing& weighing) {
-    return Fill("{weighing}: {pans}. {result}",
-                {{"weighing", captions::Weighings.at(k)},
+    // TRANSLATORS: a line of the account that tells a weighing: {weighing} is "First Weighing" or
+    // the like, {pans} the coins on each pan, {result} how it came out, a sentence of its own.
+    return Fill(Translated("{weighing}: {pans}. {result}"),
+                {{"weighing", captions::Weighings().at(k)},
                  {"pans", PansPhrase({weighing.Left, weighing.Right})},
                  {"result", WordsFor(weighing.Result).Happened}});
 }
 
 // "First Weighing: coin 6 against coin 7; the right side would be heavier."
 std::string PlannedWeighingLine(std::size_t k, const RecordedWeighing& weighing) {
-    return Fill("{weighing}: {pans}; {result}.",
-                {{"weighing", captions::Weighings.at(k)},
+    // TRANSLATORS: a line of a plan that would have found the odd coin: {weighing} is "First
+    // Weighing" or the like, {pans} the coins on each pan, {result} how it would come out.
+    return Fill(Translated("{weighing}: {pans}; {result}."),
+                {{"weighing", captions::Weighings().at(k)},
                  {"pans", PansPhrase({weighing.Left, weighing.Right})},
                  {"result", WordsFor(weighing.Result).Would}});
 }
 
 std::string SplitPhrase(int before, const Split& split) {
-    return Fill("it would split the {before} into {first}, {second} and {third}",
+    // TRANSLATORS: how a weighing would part the possibilities by its three outcomes: {before} is
+    // "24 possibilities" or the like, {first}, {second} and {third} numbers; it may start a
+    // sentence.
+    return Fill(Translated("it would split the {before} into {first}, {second} and {third}"),
                 {{"before", Number(before)},
                  {"first", Number(split[0])},
                  {"second", Number(split[1])},
@@ -74,9 +97,12 @@ std::string SplitPhrase(int before, const Split& split) {
 
 // What a sure weighing keeps: on the last weighing, the coin proved whatever it shows.
 std::string SureClause(int weighingsLeft) {
-    return weighingsLeft == 1 ? ", and whatever it showed, it would prove the odd coin"
-                              : ", and whatever it showed, a plan could still always find the"
-                                " odd coin";
+    // TRANSLATORS: the end of a sentence about a weighing that could not fail, on the last
+    // weighing and before it.
+    return weighingsLeft == 1 ? Translated(", and whatever it showed, it would prove the odd coin")
+                              : Translated(
+                                    ", and whatever it showed, a plan could still always"
+                                    " find the odd coin");
 }
 
 // " (coin 9 is known to be genuine)": why a coin the weighings cleared is on the scale.
@@ -85,14 +111,19 @@ std::string GenuineAside(const Pans& pans, const Possibilities& before) {
     if (genuine == 0) {
         return "";
     }
-    return Fill(CountOf(genuine) == 1 ? " ({coins} is known to be genuine)"
-                                      : " ({coins} are known to be genuine)",
+    // TRANSLATORS: an aside after a weighing in the account, on coins the weighings had cleared;
+    // {coins} is the set of them.
+    return Fill(TranslatedCount(" ({coins} is known to be genuine)",
+                                " ({coins} are known to be genuine)", Count(CountOf(genuine))),
                 {{"coins", CoinsPhrase(genuine)}});
 }
 
 std::string BetterSentence(const WeighingReport& report, int weighingsLeft) {
     const Pans& best = report.Best.Weighing;
-    return Fill("{pans} would have been better{aside}: {split}{sure}.",
+    // TRANSLATORS: a better weighing than the player's: {pans} its coins on each pan, {aside} an
+    // aside on genuine coins or nothing, {split} how it would part the possibilities, {sure} the
+    // end on a weighing that could not fail, or nothing.
+    return Fill(Translated("{pans} would have been better{aside}: {split}{sure}."),
                 {{"pans", Capitalised(PansPhrase(best))},
                  {"aside", GenuineAside(best, report.Before)},
                  {"split", SplitPhrase(report.Before.Count(), report.BestOutcomes)},
@@ -100,18 +131,20 @@ std::string BetterSentence(const WeighingReport& report, int weighingsLeft) {
 }
 
 std::string QualityLine(const WeighingReport& report, int weighingsLeft) {
-    std::string line = Fill("This weighing could leave at most {worst} of the {before}.",
-                            {{"worst", Number(report.Made.Worst)},
-                             {"before", PossibilitiesPhrase(report.Before.Count())}});
+    // TRANSLATORS: {worst} is a number, {before} "24 possibilities" or the like.
+    std::string line =
+        Fill(Translated("This weighing could leave at most {worst} of the {before}."),
+             {{"worst", Number(report.Made.Worst)},
+              {"before", PossibilitiesPhrase(report.Before.Count())}});
     if (report.Made.Sure) {
         line.pop_back();
         line += SureClause(weighingsLeft) + ".";
     } else if (report.Best.Of.Sure) {
-        line += weighingsLeft == 1 ? " Not every outcome would prove the odd coin."
-                                   : " Not every outcome would leave a sure plan.";
+        line += weighingsLeft == 1 ? Translated(" Not every outcome would prove the odd coin.")
+                                   : Translated(" Not every outcome would leave a sure plan.");
     }
     if (report.Made == report.Best.Of) {
-        return line + " No weighing could have done better.";
+        return line + Translated(" No weighing could have done better.");
     }
     return line + " " + BetterSentence(report, weighingsLeft);
 }
@@ -120,12 +153,15 @@ std::string QualityLine(const WeighingReport& report, int weighingsLeft) {
 std::string NothingNewLine(const WeighingReport& report) {
     const auto scale = static_cast<CoinSet>(report.Weighing.Left | report.Weighing.Right);
     const std::string why =
-        (scale & report.Before.Coins()) == 0 ? "every coin on the scale was already known to be"
-                                               " genuine"
-        : report.Before.Count() == 1         ? "the odd coin and its weight were already proved"
-                                     : "the weighings before it had already shown how it must"
-                                       " come out";
-    return Fill("This weighing told nothing new: it could only come out one way, because {why}.",
+        // TRANSLATORS: the reasons a weighing could only come out one way, each ending the
+        // sentence that follows.
+        (scale & report.Before.Coins()) == 0
+            ? Translated("every coin on the scale was already known to be genuine")
+        : report.Before.Count() == 1
+            ? Translated("the odd coin and its weight were already proved")
+            : Translated("the weighings before it had already shown how it must come out");
+    return Fill(Translated("This weighing told nothing new: it could only come out one way,"
+                           " because {why}."),
                 {{"why", why}});
 }
 
@@ -145,13 +181,15 @@ bool Proves(const Possibilities& now) {
 // proved the coin where no plan could have been sure of it.
 std::string LuckLine(const WeighingReport& report) {
     if (!report.FindableBefore && Proves(report.After)) {
-        return "The outcome was lucky: no plan could have been sure of finding the odd coin, yet"
-               " this one proved it.";
+        return Translated(
+            "The outcome was lucky: no plan could have been sure of finding the odd"
+            " coin, yet this one proved it.");
     }
     if (report.After.Count() < report.Made.Worst) {
+        // TRANSLATORS: {after} and {worst} are numbers of possibilities.
         return Fill(
-            "The outcome was lucky: it left {after}, where another outcome would have left"
-            " {worst}.",
+            Translated("The outcome was lucky: it left {after}, where another outcome would have"
+                       " left {worst}."),
             {{"after", Number(report.After.Count())}, {"worst", Number(report.Made.Worst)}});
     }
     return "";
@@ -159,7 +197,10 @@ std::string LuckLine(const WeighingReport& report) {
 
 // "one of coins 1, 2 and 3" or "coin 4": a set of which the odd coin may be any one.
 std::string OneOf(CoinSet coins) {
-    return CountOf(coins) == 1 ? CoinsPhrase(coins) : "one of " + CoinsPhrase(coins);
+    // TRANSLATORS: {coins} is a set of coins of which the odd coin may be any one.
+    return CountOf(coins) == 1
+               ? CoinsPhrase(coins)
+               : Fill(Translated("one of {coins}"), {{"coins", CoinsPhrase(coins)}});
 }
 
 // Which coin the odd one may be, each way: never a list that reads as if all of them were.
@@ -169,24 +210,31 @@ std::string MayBeSentence(const Possibilities& now) {
     const auto heavy = static_cast<CoinSet>(now.Heavy & ~both);
     std::string ways;
     for (const auto& [coins, way] :
-         {std::pair{light, "light and {coins}"}, std::pair{heavy, "heavy and {coins}"},
-          std::pair{both, "{coins}, light or heavy"}}) {
+         // TRANSLATORS: the ways the odd coin may still be, joined by ", or " in the sentence
+         // "The odd coin may be {ways}."; {coins} is "coin 4" or "one of coins 1, 2 and 3".
+         {std::pair{light, Translated("light and {coins}")},
+          std::pair{heavy, Translated("heavy and {coins}")},
+          std::pair{both, Translated("{coins}, light or heavy")}}) {
         if (coins != 0) {
-            ways += (ways.empty() ? "" : ", or ") + Fill(way, {{"coins", OneOf(coins)}});
+            ways +=
+                (ways.empty() ? "" : Translated(", or ")) + Fill(way, {{"coins", OneOf(coins)}});
         }
     }
-    return Fill(" The odd coin may be {ways}.", {{"ways", ways}});
+    return Fill(Translated(" The odd coin may be {ways}."), {{"ways", ways}});
 }
 
 std::string StillPossibleLine(const Possibilities& now) {
-    std::string line = Fill("Still possible: {count} of {all}.",
+    // TRANSLATORS: {count} and {all} are numbers of possibilities.
+    std::string line = Fill(Translated("Still possible: {count} of {all}."),
                             {{"count", Number(now.Count())}, {"all", Number(AllPossibilities)}});
     if (Proves(now)) {
         return line;
     }
     line += MayBeSentence(now);
     if (now.Genuine() != 0) {
-        line += Fill(CountOf(now.Genuine()) == 1 ? " {coins} is genuine." : " {coins} are genuine.",
+        // TRANSLATORS: {coins} is the set of coins proved genuine, at the start of the sentence.
+        line += Fill(TranslatedCount(" {coins} is genuine.", " {coins} are genuine.",
+                                     Count(CountOf(now.Genuine()))),
                      {{"coins", Capitalised(CoinsPhrase(now.Genuine()))}});
     }
     return line;
@@ -196,11 +244,12 @@ std::string StillPossibleLine(const Possibilities& now) {
 std::string ProvedLine(const Possibilities& now) {
     const std::string coin = Capitalised(CoinsPhrase(now.Coins()));
     if (now.Count() == 1) {
-        return Fill(now.Heavy != 0 ? "{coin} is the odd coin, and it is heavy."
-                                   : "{coin} is the odd coin, and it is light.",
+        // TRANSLATORS: {coin} is the coin proved odd ("Coin 7").
+        return Fill(now.Heavy != 0 ? Translated("{coin} is the odd coin, and it is heavy.")
+                                   : Translated("{coin} is the odd coin, and it is light."),
                     {{"coin", coin}});
     }
-    return Fill("{coin} is the odd coin. Whether it is light or heavy is not shown.",
+    return Fill(Translated("{coin} is the odd coin. Whether it is light or heavy is not shown."),
                 {{"coin", coin}});
 }
 
@@ -209,16 +258,20 @@ std::string VerdictLine(const WeighingReport& report, int weighingsLeft) {
         return ProvedLine(report.After);
     }
     if (weighingsLeft == 0) {
-        return Fill("The odd coin is not proved: no guess among {coins} can be sure.",
+        // TRANSLATORS: {coins} is the set of coins the odd coin may still be.
+        return Fill(Translated("The odd coin is not proved: no guess among {coins} can be sure."),
                     {{"coins", CoinsPhrase(report.After.Coins())}});
     }
     if (!report.Findable) {
-        return Fill("With {left} left, no plan can be sure of finding the odd coin.",
+        // TRANSLATORS: {left} is a number of weighings ("2 weighings").
+        return Fill(Translated("With {left} left, no plan can be sure of finding the odd coin."),
                     {{"left", Weighings(weighingsLeft)}});
     }
     // Where the weighing could not promise a sure plan, only its outcome gave one.
-    return Fill(report.Made.Sure ? "With {left} left, a plan can still always find the odd coin."
-                                 : "With {left} left, a plan can now always find the odd coin.",
+    // TRANSLATORS: {left} is a number of weighings ("2 weighings").
+    return Fill(report.Made.Sure
+                    ? Translated("With {left} left, a plan can still always find the odd coin.")
+                    : Translated("With {left} left, a plan can now always find the odd coin."),
                 {{"left", Weighings(weighingsLeft)}});
 }
 
@@ -229,37 +282,45 @@ std::string PictureCaption(const char* caption, const Possibilities& open) {
 Section Start(const GameAnalysis& analysis) {
     std::vector<std::string> lines;
     lines.push_back(
-        Fill("At the start any of the {coins} coins may be the odd coin, light or heavy:"
-             " {all}.",
+        // TRANSLATORS: the account's first line: {coins} is the number of coins, {all} "24
+        // possibilities".
+        Fill(Translated("At the start any of the {coins} coins may be the odd coin, light or"
+                        " heavy: {all}."),
              {{"coins", Number(CoinCount)}, {"all", PossibilitiesPhrase(AllPossibilities)}}));
     lines.push_back(
-        "Each weighing has three outcomes: the left side is heavier, the right side is heavier,"
-        " or the two sides balance. Two weighings have only 9 outcomes between them, too few to"
-        " tell 24 possibilities apart; three weighings have 27, just enough if each one divides"
-        " what is still possible as evenly as it can.");
+        Translated("Each weighing has three outcomes: the left side is heavier, the right side is"
+                   " heavier, or the two sides balance. Two weighings have only 9 outcomes between"
+                   " them, too few to tell 24 possibilities apart; three weighings have 27, just"
+                   " enough if each one divides what is still possible as evenly as it can."));
     if (analysis.Weighings.empty() && !analysis.WeighingUnderWay) {
         lines.push_back(
-            Fill("No coins have been weighed yet. The best first weighing leaves at most"
-                 " {worst}, whatever it shows.",
+            // TRANSLATORS: {worst} is a number of possibilities ("9 possibilities").
+            Fill(Translated("No coins have been weighed yet. The best first weighing leaves at"
+                            " most {worst}, whatever it shows."),
                  {{"worst", PossibilitiesPhrase(analysis.BestFirst.Of.Worst)}}));
     }
     const Possibilities start;
     return {lines,
-            Picture{PictureCaption("At the start: {count} of {all} possible", start), start, {}}};
+            // TRANSLATORS: the caption of a picture of the possibilities: {count} and {all} are
+            // numbers of possibilities.
+            Picture{PictureCaption(Translated("At the start: {count} of {all} possible"), start),
+                    start,
+                    {}}};
 }
 
 Section Weighing(std::size_t k, const WeighingReport& report) {
-    static constexpr std::array<const char*, WeighingsPerGame> after{
-        "After the first weighing: {count} of {all} possible",
-        "After the second weighing: {count} of {all} possible",
-        "After the third weighing: {count} of {all} possible"};
+    // TRANSLATORS: the captions of the pictures of the possibilities after each weighing.
+    const std::array<const char*, WeighingsPerGame> after{
+        Translated("After the first weighing: {count} of {all} possible"),
+        Translated("After the second weighing: {count} of {all} possible"),
+        Translated("After the third weighing: {count} of {all} possible")};
     const int weighingsLeft = WeighingsPerGame - static_cast<int>(k);
     std::vector<std::string> lines;
     lines.push_back(WeighingLine(k, report.Weighing));
     if (Proves(report.Before) && report.Before.Count() > 1) {
         lines.push_back(
-            "The odd coin was already proved before this weighing; only its weight was still"
-            " open.");
+            Translated("The odd coin was already proved before this weighing; only its weight was"
+                       " still open."));
     } else if (OutcomesPossible(report.Outcomes) == 1) {
         lines.push_back(NothingNewLine(report));
     } else {
@@ -274,20 +335,25 @@ Section Weighing(std::size_t k, const WeighingReport& report) {
 }
 
 std::string OutcomeSentence(std::size_t n, int before, int left, bool sure, int weighingsLeft) {
-    static constexpr std::array<const char*, 3> cannot{"The left side cannot be heavier.",
-                                                       "The right side cannot be heavier.",
-                                                       "The two sides cannot balance."};
-    static constexpr std::array<const char*, 3> would{
-        "If the left side is heavier, {left} of the {before} would be left{then}.",
-        "If the right side is heavier, {left} of the {before} would be left{then}.",
-        "If the two sides balance, {left} of the {before} would be left{then}."};
+    // TRANSLATORS: what each outcome of the weighing on the scale would leave, before it is
+    // spent: {left} is a number, {before} "24 possibilities" or the like, {then} an ending on
+    // whether that would find the odd coin.
+    const std::array<const char*, 3> cannot{Translated("The left side cannot be heavier."),
+                                            Translated("The right side cannot be heavier."),
+                                            Translated("The two sides cannot balance.")};
+    const std::array<const char*, 3> would{
+        Translated("If the left side is heavier, {left} of the {before} would be left{then}."),
+        Translated("If the right side is heavier, {left} of the {before} would be left{then}."),
+        Translated("If the two sides balance, {left} of the {before} would be left{then}.")};
     if (left == 0) {
         return cannot.at(n);
     }
-    const char* then = weighingsLeft == 1 ? (sure ? ", and that would prove the odd coin"
-                                                  : ", and that would not prove the odd coin")
-                       : sure             ? ", and a plan could still always find the odd coin"
-                              : ", and no plan could then be sure of finding the odd coin";
+    // TRANSLATORS: the endings {then} of the sentences above.
+    const char* then =
+        weighingsLeft == 1 ? (sure ? Translated(", and that would prove the odd coin")
+                                   : Translated(", and that would not prove the odd coin"))
+        : sure             ? Translated(", and a plan could still always find the odd coin")
+                           : Translated(", and no plan could then be sure of finding the odd coin");
     return Fill(would.at(n),
                 {{"left", Number(left)}, {"before", PossibilitiesPhrase(before)}, {"then", then}});
 }
@@ -296,8 +362,9 @@ std::string OutcomeSentence(std::size_t n, int before, int left, bool sure, int 
 Section PreviewSection(const Preview& preview) {
     std::vector<std::string> lines;
     lines.push_back(
-        Fill("On the scale now: {pans}. Before you weigh, this is what each outcome"
-             " would leave.",
+        // TRANSLATORS: {pans} is the coins on each pan ("coin 1 against coin 2").
+        Fill(Translated("On the scale now: {pans}. Before you weigh, this is what each outcome"
+                        " would leave."),
              {{"pans", PansPhrase(preview.Weighing)}}));
     for (std::size_t n = 0; n < preview.Outcomes.size(); ++n) {
         lines.push_back(OutcomeSentence(n, preview.Before.Count(), preview.Outcomes.at(n),
@@ -308,40 +375,48 @@ Section PreviewSection(const Preview& preview) {
 
 Section HintSection(const GameAnalysis& analysis) {
     if (!analysis.Asked) {
-        return {{"No weighings are left: there is no weighing to suggest."}, std::nullopt};
+        return {{Translated("No weighings are left: there is no weighing to suggest.")},
+                std::nullopt};
     }
     const Hint& hint = *analysis.Asked;
     if (Proves(hint.Before)) {
-        return {{"The odd coin is already proved: no weighing is needed to find it."},
+        return {{Translated("The odd coin is already proved: no weighing is needed to find it.")},
                 std::nullopt};
     }
     const Pans& best = hint.Best.Weighing;
     std::vector<std::string> lines;
-    lines.push_back(Fill("A good weighing now: {pans}{aside}. {split}{sure}.",
+    // TRANSLATORS: the good weighing asked for: {pans} its coins on each pan, {aside} an aside
+    // on genuine coins or nothing, {split} how it would part the possibilities (a sentence of its
+    // own), {sure} the end on a weighing that cannot fail, or nothing.
+    lines.push_back(Fill(Translated("A good weighing now: {pans}{aside}. {split}{sure}."),
                          {{"pans", PansPhrase(best)},
                           {"aside", GenuineAside(best, hint.Before)},
                           {"split", Capitalised(SplitPhrase(hint.Before.Count(), hint.Outcomes))},
                           {"sure", hint.Best.Of.Sure ? SureClause(hint.WeighingsLeft) : ""}}));
     if (!hint.Best.Of.Sure) {
         lines.push_back(
-            "No weighing can make sure of the odd coin now; this one leaves the fewest"
-            " possibilities at worst.");
+            Translated("No weighing can make sure of the odd coin now; this one leaves the fewest"
+                       " possibilities at worst."));
     }
     return {lines,
-            Picture{PictureCaption("A good weighing now: {count} of {all} possible", hint.Before),
+            // TRANSLATORS: the caption of the picture of the good weighing asked for.
+            Picture{PictureCaption(Translated("A good weighing now: {count} of {all} possible"),
+                                   hint.Before),
                     hint.Before, best}};
 }
 
 Section End(const GameAnalysis& analysis) {
     std::vector<std::string> lines;
     lines.push_back(
+        // TRANSLATORS: after the guess: {guessed} and {odd} are coins' numbers.
         Fill(analysis.OddCoinHeavy
-                 ? "You guessed coin {guessed}. The odd coin was coin {odd}, and it was"
-                   " heavy."
-                 : "You guessed coin {guessed}. The odd coin was coin {odd}, and it was"
-                   " light.",
+                 ? Translated("You guessed coin {guessed}. The odd coin was coin {odd}, and it was"
+                              " heavy.")
+                 : Translated("You guessed coin {guessed}. The odd coin was coin {odd}, and it was"
+                              " light."),
              {{"guessed", Number(analysis.Guessed)}, {"odd", Number(analysis.OddCoin)}}));
-    lines.push_back("One plan that always finds the odd coin would have weighed, for this coin:");
+    lines.push_back(
+        Translated("One plan that always finds the odd coin would have weighed, for this coin:"));
     Possibilities now;
     for (std::size_t k = 0; k < analysis.Plan.size(); ++k) {
         const RecordedWeighing& weighing = analysis.Plan[k];
@@ -349,13 +424,14 @@ Section End(const GameAnalysis& analysis) {
         now = After(now, weighing.Left, weighing.Right, weighing.Result);
     }
     const std::string coin = CoinsPhrase(now.Coins());
-    lines.push_back(Fill(now.Count() != 1 ? "That would have proved that {coin} is the odd coin."
-                         : now.Heavy != 0
-                             ? "That would have proved that {coin} is the odd coin, and that it"
-                               " is heavy."
-                             : "That would have proved that {coin} is the odd coin, and that it"
-                               " is light.",
-                         {{"coin", coin}}));
+    // TRANSLATORS: the end of the plan: {coin} is the coin it finds ("coin 7").
+    lines.push_back(
+        Fill(now.Count() != 1 ? Translated("That would have proved that {coin} is the odd coin.")
+             : now.Heavy != 0 ? Translated("That would have proved that {coin} is the odd coin, and"
+                                           " that it is heavy.")
+                              : Translated("That would have proved that {coin} is the odd coin, and"
+                                           " that it is light."),
+             {{"coin", coin}}));
     return {lines, std::nullopt};
 }
 
@@ -368,7 +444,8 @@ std::vector<Section> AnalysisSections(const GameAnalysis& analysis) {
     }
     if (analysis.WeighingUnderWay) {
         sections.push_back(
-            {{"A weighing is under way. It is shown here once the scale comes to rest."},
+            {{Translated(
+                 "A weighing is under way. It is shown here once the scale comes to rest.")},
              std::nullopt});
     }
     if (analysis.OnTheScale) {

@@ -124,14 +124,14 @@ std::vector<Section> WhatTheWeighingsShow(const CoinBoard& board, bool hintAsked
 
 // The words a screen reader hears of a picture, read as a table: a row for each coin.
 namespace picture {
-constexpr const char* CoinHeader = "Coin";
-constexpr const char* LightHeader = "May be light";
-constexpr const char* HeavyHeader = "May be heavy";
-constexpr const char* SuggestedHeader = "In the good weighing";
-constexpr const char* Yes = "yes";
-constexpr const char* No = "no";
-constexpr const char* OnLeft = "left pan";
-constexpr const char* OnRight = "right pan";
+const char* CoinHeader();
+const char* LightHeader();
+const char* HeavyHeader();
+const char* SuggestedHeader();
+const char* Yes();
+const char* No();
+const char* OnLeft();
+const char* OnRight();
 }  // namespace picture
 
 }  // namespace quindle::analysis

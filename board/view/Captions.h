@@ -3,34 +3,113 @@
 #pragma once
 
 #include <array>
+#include <string>
 
+#include "board/TextFill.h"
+#include "board/language/Translated.h"
 #include "board/view/Version.h"
 
-// The words on the game's windows, "&" before each mnemonic letter: the desktop and the page show
-// the same. Left, Off and Right take theirs from the view; the menus' are in Menus.h.
+// The words on the game's windows, "&" before each mnemonic letter, in the player's language: the
+// desktop and the page show the same. Left, Off and Right take theirs from the view; the menus'
+// are in Menus.h.
 namespace quindle::captions {
 
-constexpr const char* AllOffScale = "&All Off Scale";
-constexpr const char* WeighCoins = "&Weigh Coins";
-constexpr const char* ResetScale = "Reset &Scale";
-constexpr const char* Guess = "&GUESS";
-constexpr const char* ColoursLabel = "Use these buttons to color individual coins.";
-constexpr std::array<const char*, 3> Weighings{"First Weighing", "Second Weighing",
-                                               "Third Weighing"};
+inline const char* AllOffScale() {
+    // TRANSLATORS: the button under the scale that takes every coin off both pans; "&" marks the
+    // letter that presses it with Alt, unique among the main window's buttons and menus.
+    return Translated("&All Off Scale");
+}
 
-constexpr const char* PlayAgainTitle = "Play Again?";
-constexpr const char* Yes = "&Yes";
-constexpr const char* No = "&No";
+inline const char* WeighCoins() {
+    // TRANSLATORS: the button below the scale that weighs the coins on the pans; "&" marks its
+    // Alt letter, unique in the main window.
+    return Translated("&Weigh Coins");
+}
 
-constexpr const char* WhatIsTitle = "The Game";
-constexpr const char* HowTitle = "How To Play Quindle";
-constexpr const char* AboutTitle = "About Quindle";
-constexpr const char* WeighingsTitle = "What The Weighings Show";
+inline const char* ResetScale() {
+    // TRANSLATORS: the button that takes the place of Weigh Coins after a weighing and levels the
+    // pans again, coins and all; "&" marks its Alt letter, unique in the main window.
+    return Translated("Reset &Scale");
+}
+
+inline const char* Guess() {
+    // TRANSLATORS: the bold button, in capitals, that takes the place of Weigh Coins after the
+    // third weighing; "&" marks its Alt letter, unique in the main window.
+    return Translated("&GUESS");
+}
+
+inline const char* ColoursLabel() {
+    // TRANSLATORS: the label above the four colour buttons at the right of the main window,
+    // centred on three lines at most.
+    return Translated("Use these buttons to color individual coins.");
+}
+
+// The labels above the three records of weighings, first to third; the analysis names each
+// weighing by them too.
+inline std::array<const char*, 3> Weighings() {
+    // TRANSLATORS: the labels above the three records of weighings at the right of the main
+    // window; the account of the weighings also starts its lines with them ("First Weighing:
+    // coins 1 and 2 against coins 3 and 4.").
+    return {Translated("First Weighing"), Translated("Second Weighing"),
+            Translated("Third Weighing")};
+}
+
+inline const char* PlayAgainTitle() {
+    // TRANSLATORS: the title of the dialog that asks, after the guess, whether to play again.
+    return Translated("Play Again?");
+}
+
+inline const char* Yes() {
+    // TRANSLATORS: a button of the Play Again? dialog; "&" marks its Alt letter, unlike No's.
+    return TranslatedIn("Play Again?", "&Yes");
+}
+
+inline const char* No() {
+    // TRANSLATORS: a button of the Play Again? dialog; "&" marks its Alt letter, unlike Yes's.
+    return TranslatedIn("Play Again?", "&No");
+}
+
+inline const char* WhatIsTitle() {
+    // TRANSLATORS: the title of the help window opened by Help > What Is Quindle?
+    return Translated("The Game");
+}
+
+inline const char* HowTitle() {
+    // TRANSLATORS: the title of the help window opened by Help > How to play.
+    return Translated("How To Play Quindle");
+}
+
+inline const char* AboutTitle() {
+    // TRANSLATORS: the title of the window opened by Help > About Quindle.
+    return Translated("About Quindle");
+}
+
+inline const char* WeighingsTitle() {
+    // TRANSLATORS: the title of the window that tells what the player's weighings have proved,
+    // opened by Help > What The Weighings Show.
+    return Translated("What The Weighings Show");
+}
+
 // Adds a good weighing from where the game stands to that window; its letter is free there.
-constexpr const char* ShowAGoodWeighing = "Show A &Good Weighing";
-constexpr const char* Ok = "OK";
-// The About box's lines, top to bottom.
-constexpr std::array<const char*, 3> AboutLines{version::AboutLine, "Written by the Quindle team",
-                                                version::ContactLine};
+inline const char* ShowAGoodWeighing() {
+    // TRANSLATORS: a button in the window What The Weighings Show that adds a best next weighing;
+    // "&" marks its Alt letter, unique in that window.
+    return Translated("Show A &Good Weighing");
+}
+
+inline const char* Ok() {
+    // TRANSLATORS: the button that closes each help window and the About box.
+    return Translated("OK");
+}
+
+// The About box's lines, top to bottom: the version line names the program, untranslated.
+inline std::array<std::string, 3> AboutLines() {
+    return {version::AboutLine,
+            // TRANSLATORS: the second line of the About box, under "Quindle v1.0".
+            Translated("Written by the Quindle team"),
+            // TRANSLATORS: the last line of the About box; {address} is the e-mail address
+            // players write to.
+            Fill(Translated("comments to: {address}"), {{"address", version::Contact}})};
+}
 
 }  // namespace quindle::captions

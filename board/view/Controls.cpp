@@ -3,8 +3,10 @@
 #include "board/view/Controls.h"
 
 #include <iterator>
+#include <map>
 
 #include "board/CoinBoard.h"
+#include "board/language/Translated.h"
 #include "board/view/Captions.h"
 #include "board/view/SpokenWords.h"
 
@@ -65,11 +67,11 @@ void AddRecords(std::vector<Control>& rows) {
         rows.push_back({.Name = labels[p],
                         .Is = Kind::Label,
                         .Place = layout::WeighingLabels[slot],
-                        .Caption = captions::Weighings[slot]});
+                        .Caption = captions::Weighings()[slot]});
         rows.push_back({.Name = "picResults(" + std::to_string(p) + ")",
                         .Is = Kind::ResultsPanel,
                         .Place = layout::ResultsPanels[slot],
-                        .Spoken = captions::Weighings[slot]});
+                        .Spoken = captions::Weighings()[slot]});
     }
 }
 
@@ -92,7 +94,7 @@ void AddScaleControls(std::vector<Control>& rows) {
         {.Name = "cmdReset",
          .Is = Kind::Button,
          .Place = layout::AllOffButton,
-         .Caption = captions::AllOffScale,
+         .Caption = captions::AllOffScale(),
          .OnClick = {.What = Does::AllOffScale}},
         {.Name = "picBaseLeft",
          .Is = Kind::Pan,
@@ -105,23 +107,23 @@ void AddScaleControls(std::vector<Control>& rows) {
         {.Name = "cmdWeigh",
          .Is = Kind::Button,
          .Place = layout::LowerButton,
-         .Caption = captions::WeighCoins,
+         .Caption = captions::WeighCoins(),
          .OnClick = {.What = Does::Weigh}},
         {.Name = "cmdResetScale",
          .Is = Kind::Button,
          .Place = layout::LowerButton,
-         .Caption = captions::ResetScale,
+         .Caption = captions::ResetScale(),
          .OnClick = {.What = Does::ResetScale}},
         {.Name = "cmdGuess",
          .Is = Kind::Button,
          .Place = layout::LowerButton,
-         .Caption = captions::Guess,
+         .Caption = captions::Guess(),
          .OnClick = Choose(ClickAction::Guess),
          .Bold = true},
         {.Name = "lblColors",
          .Is = Kind::CentredLabel,
          .Place = layout::ColoursLabel,
-         .Caption = captions::ColoursLabel},
+         .Caption = captions::ColoursLabel()},
     };
     rows.insert(rows.end(), std::begin(scale), std::end(scale));
 }
@@ -141,8 +143,13 @@ std::vector<Control> Rows() {
 }  // namespace
 
 const std::vector<Control>& MainWindow() {
-    static const std::vector<Control> rows = Rows();
-    return rows;
+    // Built once for each language, and kept: a window holds its rows while it lives.
+    static std::map<std::size_t, std::vector<Control>> tables;
+    const auto [table, added] = tables.try_emplace(language::Spoken());
+    if (added) {
+        table->second = Rows();
+    }
+    return table->second;
 }
 
 bool TakesFocus(Kind kind) {

@@ -2,26 +2,51 @@
 // SPDX-License-Identifier: MIT
 #include "board/view/Menus.h"
 
+#include <map>
+
+#include "board/language/Translated.h"
+
 namespace quindle::menus {
 
-const std::vector<Menu>& MenuBar() {
-    static const std::vector<Menu> bar{
+namespace {
+
+std::vector<Menu> Bar() {
+    return {
         // The Help menu, though its prefix is a window's.
         {"frmHelp",
-         "&Help",
-         {{"mnuWhatIs", "&What Is Quindle?"},
-          {"mnuHow", "&How to play"},
-          {"mnuAbout", "&About Quindle"},
-          {"mnuWeighings", "What The Weighings &Show", 0, true}}},
+         // TRANSLATORS: the menu bar's first menu; "&" marks the letter that opens it with Alt,
+         // unique in the menu bar and among the main window's buttons.
+         Translated("&Help"),
+         // TRANSLATORS: the items of the Help menu; "&" marks each one's letter, unique in the
+         // menu.
+         {{"mnuWhatIs", Translated("&What Is Quindle?")},
+          {"mnuHow", Translated("&How to play")},
+          {"mnuAbout", Translated("&About Quindle")},
+          {"mnuWeighings", Translated("What The Weighings &Show"), 0, true}}},
         {"mnuGame",
-         "Ga&me",
-         {{"mnuNewGame", "&New Game"},
-          {"mnuQuit", "&Quit"},
+         // TRANSLATORS: the menu bar's second menu; "&" marks its Alt letter, unique in the menu
+         // bar and among the main window's buttons.
+         Translated("Ga&me"),
+         // TRANSLATORS: the items of the Game menu: deal a new game, or end the program; "&"
+         // marks each one's letter, unique in the menu.
+         {{"mnuNewGame", Translated("&New Game")},
+          {"mnuQuit", Translated("&Quit")},
           {"mnuSFW", nullptr, 5},
           {"mnuSSW1", nullptr, 6},
           {"mnuSSW2", nullptr, 7}}},
     };
-    return bar;
+}
+
+}  // namespace
+
+const std::vector<Menu>& MenuBar() {
+    // Built once for each language, and kept: a window holds its menus while it lives.
+    static std::map<std::size_t, std::vector<Menu>> bars;
+    const auto [bar, added] = bars.try_emplace(language::Spoken());
+    if (added) {
+        bar->second = Bar();
+    }
+    return bar->second;
 }
 
 }  // namespace quindle::menus

@@ -4,22 +4,45 @@
 
 #include "board/CoinBoard.h"
 #include "board/ResultsPanel.h"
+#include "board/TextFill.h"
+#include "board/language/Translated.h"
 
 namespace quindle::spoken {
 
 namespace {
 
+// TRANSLATORS: where a coin lies, as a screen reader tells it after the coin's colour.
 std::string PlaceOf(CoinSide side) {
     switch (side) {
         case CoinSide::Left:
-            return "on the left pan";
+            return Translated("on the left pan");
         case CoinSide::Right:
-            return "on the right pan";
+            return Translated("on the right pan");
         case CoinSide::Off:
         case CoinSide::Unset:
             break;
     }
-    return "in the tray";
+    return Translated("in the tray");
+}
+
+// A colour as a screen reader names it in a sentence: "red".
+std::string Said(Colour colour) {
+    switch (colour) {
+        case Colour::Red:
+            // TRANSLATORS: a coin's colour as a screen reader tells it ("red, in the tray"), and
+            // the colour a colour button paints ("click coins to colour them red").
+            return TranslatedIn("colour", "red");
+        case Colour::Yellow:
+            return TranslatedIn("colour", "yellow");
+        case Colour::Green:
+            return TranslatedIn("colour", "green");
+        case Colour::Blue:
+            return TranslatedIn("colour", "blue");
+        case Colour::Cyan:
+        case Colour::ButtonFace:
+            break;
+    }
+    return std::string(ColourName(colour));
 }
 
 std::string Trimmed(const std::string& text) {
@@ -34,28 +57,46 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 std::string CoinName(CoinIndex coin) {
-    return "Coin " + std::to_string(coin);
+    // TRANSLATORS: a coin's name, as a screen reader says it and as the title of the message
+    // after a right guess; {coin} is its number.
+    return Fill(Translated("Coin {coin}"), {{"coin", std::to_string(coin)}});
 }
 
 std::string CoinDescription(const CoinBoard& board, CoinIndex coin) {
-    const std::string colour(ColourName(board.View().Coin(coin).Fill));
+    const std::string colour = Said(board.View().Coin(coin).Fill);
     const CoinSide side = board.Game().Side(coin);
     if (side != CoinSide::Left && side != CoinSide::Right) {
-        return colour + ", " + PlaceOf(side);
+        // TRANSLATORS: what a screen reader says of a coin in the tray after its name: {colour}
+        // is its colour, {place} "in the tray".
+        return Fill(Translated("{colour}, {place}"),
+                    {{"colour", colour}, {"place", PlaceOf(side)}});
     }
-    return colour + ", " + PlaceOf(side) + ", level " + std::to_string(board.Game().StackPos(coin));
+    // TRANSLATORS: the same for a coin on a pan: {place} is "on the left pan" or "on the right
+    // pan", {level} the coin's place in the pan's stack, 1 at the bottom.
+    return Fill(Translated("{colour}, {place}, level {level}"),
+                {{"colour", colour},
+                 {"place", PlaceOf(side)},
+                 {"level", std::to_string(board.Game().StackPos(coin))}});
 }
 
 std::string PanName(CoinSide pan) {
-    return pan == CoinSide::Left ? "Left pan" : "Right pan";
+    // TRANSLATORS: the names a screen reader gives the two pans of the scale.
+    return pan == CoinSide::Left ? Translated("Left pan") : Translated("Right pan");
 }
 
 std::string GroupColourButtonName(CoinSide side, Colour paint) {
-    return "Colour the coins " + PlaceOf(side) + " " + std::string(ColourName(paint));
+    // TRANSLATORS: the name a screen reader gives a small colour button above Left, Off or
+    // Right: {place} is "on the left pan", "on the right pan" or "in the tray", {colour} the
+    // colour it paints.
+    return Fill(Translated("Colour the coins {place} {colour}"),
+                {{"place", PlaceOf(side)}, {"colour", Said(paint)}});
 }
 
 std::string ColourButtonName(Colour paint) {
-    return CapitalName(paint) + ": click coins to colour them " + std::string(ColourName(paint));
+    // TRANSLATORS: the name a screen reader gives a colour button at the right of the main
+    // window: {name} is the colour at the start of the sentence, {colour} within it.
+    return Fill(Translated("{name}: click coins to colour them {colour}"),
+                {{"name", Capitalised(Said(paint))}, {"colour", Said(paint)}});
 }
 
 std::string PanelDescription(const ResultsPanel& panel) {

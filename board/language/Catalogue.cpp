@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include "board/language/Catalogue.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "board/language/PluralRule.h"
+
+namespace quindle::language {
+
+namespace {
+
+constexpr std::uint32_t Magic = 0x950412de;
+
+// The file's words, in the byte order its magic number shows.
+class MoReader {
+  public:
+    explicit MoReader(std::string_view bytes) : bytes_(bytes) {}
+
+    bool Recognised() {
+        if (Word(0) == Magic) {
+            return true;
+        }
+        swapped_ = true;
+        return Word(0) == Magic;
+    }
+
+    std::optional<std::uint32_t> Word(std::size_t at) const {
+        if (at + 4 > bytes_.size()) {
+            return std::nullopt;
+        }
+        std::uint32_t word = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto byte = static_cast<std::uint8_t>(bytes_[at + (swapped_ ? i : 3 - i)]);
+            word = (word << 8) | byte;
+        }
+        return word;
+    }
+
+    // The n-th string of the table at a given offset: its length and offset, each a word.
+    std::optional<std::string_view> String(std::uint32_t table, std::uint32_t n) const {
+        const std::size_t entry = table + 8 * static_cast<std::size_t>(n);
+        const auto length = Word(entry);
+        const auto offset = Word(entry + 4);
+        // Each string ends in a \0 past its length, so that its text can be handed on as C's.
+        if (!length || !offset || *offset > bytes_.size() || *length >= bytes_.size() - *offset ||
+            bytes_[*offset + *length] != '\0') {
+            return std::nullopt;
+        }
+        return bytes_.substr(*offset, *length);
+    }
+
+  private:
+    std::string_view bytes_;
+    bool swapped_ = false;
+};
+
+}  // namespace
+
+Catalogue::Catalogue(std::string bytes) : bytes_(std::move(bytes)) {
+    MoReader reader(bytes_);
+    if (!reader.Recognised()) {
+        return;
+    }
+    const auto count = reader.Word(8);
+    const auto originals = reader.Word(12);
+    const auto translations = reader.Word(16);
+    if (!count || !originals || !translations) {
+        return;
+    }
+    std::unordered_map<std::string_view, std::string_view> texts;
+    for (std::uint32_t n = 0; n < *count; ++n) {
+        const auto english = reader.String(*originals, n);
+        const auto translated = reader.String(*translations, n);
+        if (!english || !translated) {
+            return;
+        }
+        texts.emplace(english->substr(0, english->find('\0')), *translated);
+    }
+    texts_ = std::move(texts);
+    pluralRule_ = PluralRuleIn(texts_[""]);
+    texts_.erase("");
+}
+
+const char* Catalogue::Find(std::string_view context, std::string_view english) const {
+    const auto found =
+        texts_.find(context.empty() ? std::string(english)
+                                    : std::string(context) + '\4' + std::string(english));
+    return found == texts_.end() || found->second.empty() ? nullptr : found->second.data();
+}
+
+const char* Catalogue::FindCounted(std::string_view one, unsigned long n) const {
+    const auto found = texts_.find(one);
+    if (found == texts_.end()) {
+        return nullptr;
+    }
+    std::string_view forms = found->second;
+    for (int form = PluralForm(pluralRule_, n); form > 0; --form) {
+        const std::size_t end = forms.find('\0');
+        if (end == std::string_view::npos) {
+            return nullptr;
+        }
+        forms.remove_prefix(end + 1);
+    }
+    return forms.empty() ? nullptr : forms.data();
+}
+
+}  // namespace quindle::language

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "board/analysis/WeighingAnalysis.h"
+#include "board/language/Translated.h"
+#include "board/view/Captions.h"
+#include "board/view/HelpPages.h"
+#include "board/view/Menus.h"
+#include "board/view/SpokenWords.h"
+#include "tests/support/BoardFixture.h"
+
+namespace quindle::testing {
+namespace {
+
+// Speaks German, as po/de.po compiled by the build, before the board is made, and English again
+// after each test, as every other test expects.
+class SpeaksGerman {
+  protected:
+    SpeaksGerman() {
+        std::ifstream file(QUINDLE_LOCALE_BUILD_DIR "/de/LC_MESSAGES/quindle.mo", std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        language::Speak(bytes.str());
+    }
+    ~SpeaksGerman() { language::Speak(""); }
+};
+
+class German : private SpeaksGerman, public BoardFixture {};
+
+TEST_F(German, CaptionsMenusAndTheHelpPages) {
+    EXPECT_STREQ(captions::WeighCoins(), "&Wiegen");
+    EXPECT_EQ(captions::AboutLines()[2], "Anmerkungen an: " QUINDLE_CONTACT);
+    EXPECT_STREQ(menus::MenuBar()[1].Caption, "S&piel");
+    EXPECT_STREQ(menus::MenuBar()[0].Items[3].Caption, "Was die Wägungen &zeigen");
+    EXPECT_EQ(texts::WhatIsLines().at(4), "");
+    EXPECT_EQ(texts::WhatIsLines().at(5),
+              "Ihre Aufgabe ist es, mit Hilfe einer einfachen Balkenwaage");
+    EXPECT_EQ(view().LeftButton.Caption, "Links");
+    board.ChooseAction(ClickAction::Left);
+    EXPECT_EQ(view().Directions,
+              "Klicken Sie auf eine Münze, um sie auf die linke Waagschale zu legen");
+}
+
+struct UnevenCase {
+    std::string Name;
+    std::initializer_list<CoinIndex> Left;
+    std::initializer_list<CoinIndex> Right;
+    std::string Said;
+};
+
+class GermanUnevenPans : public German, public ::testing::WithParamInterface<UnevenCase> {};
+
+// A whole sentence for each case, each count in the German plural, the numbers as the English
+// game prints them.
+TEST_P(GermanUnevenPans, SayWhatLiesOnEach) {
+    Lay(GetParam().Left, GetParam().Right);
+    board.Weigh();
+    ASSERT_EQ(host.Messages.size(), 1U);
+    EXPECT_EQ(host.Messages[0].Title, "Tipp");
+    EXPECT_EQ(host.Messages[0].Prompt.substr(0, host.Messages[0].Prompt.find('.') + 1),
+              GetParam().Said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GermanUnevenPans,
+    ::testing::Values(
+        UnevenCase{"OneAgainstNone",
+                   {1},
+                   {},
+                   "Sie haben 1 Münze auf die linke Seite gelegt und keine auf die rechte."},
+        UnevenCase{"ThreeAgainstTwo",
+                   {1, 2, 3},
+                   {4, 5},
+                   "Sie haben  3 Münzen auf die linke Seite gelegt und  2 auf die rechte."},
+        UnevenCase{"NoneAgainstOne",
+                   {},
+                   {4},
+                   "Sie haben keine Münze auf die linke Seite gelegt und  1 auf die rechte."}),
+    ByName());
+
+TEST_F(German, SpokenWords) {
+    EXPECT_EQ(spoken::CoinName(7), "Münze 7");
+    EXPECT_EQ(spoken::ColourButtonName(Colour::Green),
+              "Grün: Münzen anklicken, um sie grün zu färben");
+    EXPECT_EQ(spoken::GroupColourButtonName(CoinSide::Left, Colour::Red),
+              "Die Münzen auf der linken Waagschale rot färben");
+    Lay({3}, {});
+    EXPECT_EQ(spoken::CoinDescription(board, 3), "gelb, auf der linken Waagschale, Lage 1");
+}
+
+TEST_F(German, TheAccountOfAWeighing) {
+    Deal(12, true);
+    WeighAndSettle({1, 2, 3, 4}, {5, 6, 7, 8});
+    const auto lines = analysis::Lines(analysis::WhatTheWeighingsShow(board));
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Erste Wägung: Münzen 1, 2, 3 und 4 gegen Münzen 5, 6, 7 und 8. Die Waage "
+                        "ist im Gleichgewicht."),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Noch möglich: 8 von 24. Die falsche Münze kann eine der Münzen 9, 10, 11 "
+                        "und 12 (leicht oder schwer) sein. Münzen 1, 2, 3, 4, 5, 6, 7 und 8 sind "
+                        "echt."),
+              lines.end());
+}
+
+}  // namespace
+}  // namespace quindle::testing
