@@ -48,8 +48,8 @@ TEST_F(German, CaptionsMenusAndTheHelpPages) {
 
 struct UnevenCase {
     std::string Name;
-    std::initializer_list<CoinIndex> Left;
-    std::initializer_list<CoinIndex> Right;
+    std::vector<CoinIndex> Left;
+    std::vector<CoinIndex> Right;
     std::string Said;
 };
 
@@ -58,7 +58,13 @@ class GermanUnevenPans : public German, public ::testing::WithParamInterface<Une
 // A whole sentence for each case, each count in the German plural, the numbers as the English
 // game prints them.
 TEST_P(GermanUnevenPans, SayWhatLiesOnEach) {
-    Lay(GetParam().Left, GetParam().Right);
+    for (const auto& [action, coins] : {std::pair{ClickAction::Left, GetParam().Left},
+                                        std::pair{ClickAction::Right, GetParam().Right}}) {
+        board.ChooseAction(action);
+        for (CoinIndex i : coins) {
+            board.CoinClick(i);
+        }
+    }
     board.Weigh();
     ASSERT_EQ(host.Messages.size(), 1U);
     EXPECT_EQ(host.Messages[0].Title, "Tipp");
