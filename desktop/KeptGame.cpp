@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "board/CoinBoard.h"
@@ -31,6 +33,24 @@ bool Restore(const QString& path, CoinBoard& board) {
     const std::optional<saved::SavedGame> game =
         saved::Read(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     return game && board.Restore(*game);
+}
+
+// Writes the text to a file of its own in the same folder and renames that over the kept one once
+// it is whole: a rename replaces a file in one step, so a reader, or a crash, finds the old game
+// or the new one, never part of either. Nothing is synced to the disk: a tilt is kept at every
+// tick, on the thread that draws it, and a power cut that loses the newest text leaves at worst a
+// file the next start sets aside. Returns what went wrong, or nothing.
+QString WriteWhole(const QString& path, const QByteArray& text) {
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open() || file.write(text) != text.size() || !file.flush()) {
+        return file.errorString();
+    }
+    if (std::rename(QFile::encodeName(file.fileName()).constData(),
+                    QFile::encodeName(path).constData()) != 0) {
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    file.setAutoRemove(false);
+    return {};
 }
 
 }  // namespace
@@ -59,8 +79,6 @@ bool KeptGame::DealBack(CoinBoard& board) {
     return false;
 }
 
-// QSaveFile writes a temporary file of its own in the same folder and renames it over the kept
-// one only once it is whole.
 void KeptGame::Keep(const CoinBoard& board) {
     if (forgotten_) {
         return;
@@ -70,15 +88,10 @@ void KeptGame::Keep(const CoinBoard& board) {
                      .arg(folder_));
         return;
     }
-    const std::string text = saved::Write(board.Save());
-    QSaveFile file(Path());
-    const bool kept = file.open(QIODevice::WriteOnly) &&
-                      file.write(text.data(), static_cast<qint64>(text.size())) ==
-                          static_cast<qint64>(text.size()) &&
-                      file.commit();
-    if (!kept) {
-        Complain(QStringLiteral("Quindle: the game cannot be kept in %1: %2")
-                     .arg(Path(), file.errorString()));
+    const QString failure =
+        WriteWhole(Path(), QByteArray::fromStdString(saved::Write(board.Save())));
+    if (!failure.isEmpty()) {
+        Complain(QStringLiteral("Quindle: the game cannot be kept in %1: %2").arg(Path(), failure));
     }
 }
 
