@@ -4,6 +4,7 @@
 
 #include "board/TimeOfDaySource.h"
 #include "board/view/Version.h"
+#include "desktop/KeptGame.h"
 #include "desktop/frmCoins.h"
 
 int main(int argc, char* argv[]) {
@@ -12,7 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(quindle::version::Release);
 
     quindle::TimeOfDaySource random;
-    quindle::frmCoins window(random);
+    quindle::KeptGame kept(quindle::KeptGame::StandardFolder());
+    quindle::frmCoins window(random, kept);
     window.show();
     return QApplication::exec();
 }
