@@ -130,11 +130,6 @@ constexpr Colour PaintOf(ClickAction action) {
     return Colour::Yellow;
 }
 
-// A coin's number is etched: this grey over a white shadow, in every theme, as the coins keep
-// their colours in every theme.
-constexpr std::uint32_t CoinNumberRgb = 0x606060;
-constexpr std::uint32_t CoinNumberShadowRgb = 0xFFFFFF;
-
 // The side as the game's rules name it: "left", "right" or "off"; Unset too is not on a pan.
 constexpr std::string_view SideName(CoinSide side) {
     switch (side) {

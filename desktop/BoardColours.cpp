@@ -2,12 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/BoardColours.h"
 
+#include "board/view/Themes.h"
+
 namespace quindle {
 
 // The one colour with no value of its own is the system's button face.
 QColor ToQColor(Colour colour, const QPalette& palette) {
     const std::optional<std::uint32_t> rgb = FactsOf(colour).Rgb;
     return rgb ? QColor::fromRgb(*rgb) : palette.color(QPalette::Button);
+}
+
+// The board's edge for the theme the system's face belongs to.
+QColor EdgeColour(const QPalette& palette) {
+    return QColor::fromRgb(ThemeOn(palette.color(QPalette::Window).rgb() & 0xFFFFFF).Edge);
 }
 
 }  // namespace quindle

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "board/Layout.h"
+#include "board/view/CoinNumbers.h"
 #include "desktop/BoardColours.h"
 #include "desktop/Twips.h"
 
@@ -33,15 +34,16 @@ void CoinBox::paintEvent(QPaintEvent*) {
     painter.setBrush(ToQColor(fill_, palette()));
     painter.drawEllipse(oval);
 
-    // The number is drawn as a disabled label is: etched, grey over a white shadow one device
-    // pixel away.
+    // The number is drawn as a disabled label is: etched, its paint's grey over its shadow one
+    // device pixel away.
+    const EtchedNumber& etched = NumberOn(fill_);
     const QRectF number = twips::RectF(layout::CoinNumber(coin_));
     const QString text = QString::number(coin_);
     const qreal devicePixel = 1.0 / devicePixelRatioF();
-    painter.setPen(QColor::fromRgb(CoinNumberShadowRgb));
+    painter.setPen(QColor::fromRgb(etched.Shadow));
     painter.drawText(number.translated(devicePixel, devicePixel), Qt::AlignLeft | Qt::AlignTop,
                      text);
-    painter.setPen(QColor::fromRgb(CoinNumberRgb));
+    painter.setPen(QColor::fromRgb(etched.Ink));
     painter.drawText(number, Qt::AlignLeft | Qt::AlignTop, text);
 
     // Drawn within the box, which is wider than its oval, so focus neither moves nor resizes it.

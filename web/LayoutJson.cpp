@@ -11,9 +11,11 @@
 #include "board/BoardHost.h"
 #include "board/Layout.h"
 #include "board/view/Captions.h"
+#include "board/view/CoinNumbers.h"
 #include "board/view/Controls.h"
 #include "board/view/Keys.h"
 #include "board/view/Menus.h"
+#include "board/view/Themes.h"
 #include "web/JsonParts.h"
 #include "web/JsonText.h"
 
@@ -162,6 +164,34 @@ void Control(JsonText& json, const controls::Control& control) {
     });
 }
 
+// Each paint's etched number, by the paint's name as the view names a coin's fill.
+void CoinNumberInks(JsonText& json) {
+    json.Object([&] {
+        for (const EtchedNumber& number : CoinNumbers) {
+            json.Key(ColourName(number.Paint));
+            json.Object([&] {
+                json.Field("ink", RgbCss(number.Ink));
+                json.Field("shadow", RgbCss(number.Shadow));
+            });
+        }
+    });
+}
+
+// The colours of each look, by its name; the page's style takes the one the system asks for.
+void ThemeColourSets(JsonText& json) {
+    json.Object([&] {
+        for (const ThemeColours& theme : Themes) {
+            json.Key(theme.Name);
+            json.Object([&] {
+                json.Field("face", RgbCss(theme.Face));
+                json.Field("ink", RgbCss(theme.Ink));
+                json.Field("edge", RgbCss(theme.Edge));
+                json.Field("focus", RgbCss(theme.Focus));
+            });
+        }
+    });
+}
+
 }  // namespace
 
 // Where every control stands, in twips from the client area's top-left corner, what it shows
@@ -185,11 +215,10 @@ std::string LayoutJson() {
         }
         json.Field("resultsColumn", layout::ResultsColumnWidth);
         json.Field("tiltTickMs", static_cast<int>(TiltTickInterval.count()));
-        json.Key("coinNumber");
-        json.Object([&] {
-            json.Field("css", RgbCss(CoinNumberRgb));
-            json.Field("shadow", RgbCss(CoinNumberShadowRgb));
-        });
+        json.Key("coinNumbers");
+        CoinNumberInks(json);
+        json.Key("themes");
+        ThemeColourSets(json);
         json.Key("captions");
         Captions(json);
         json.Key("menus");

@@ -212,6 +212,112 @@ class Driving(unittest.TestCase):
 
 
 
+def contrast(one, other):
+    """WCAG 2's contrast ratio of two computed CSS colours, "rgb(r, g, b)"."""
+    def luminance(css):
+        channels = [int(part) / 255 for part in css[css.index("(") + 1:-1].split(",")[:3]]
+        linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    lighter, darker = sorted((luminance(one), luminance(other)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+class Colours(Driving):
+    """The coins' numbers and the controls' edges as the page draws them, in the light and the
+    dark look and in forced colours, read from the computed style."""
+
+    # Coin 1 is left unpainted; each other coin takes a paint, and its number that paint's ink
+    # over that paint's shadow.
+    NUMBERS = {
+        1: ("rgb(255, 255, 0)", "rgb(80, 80, 80)", "rgb(255, 255, 255)"),
+        2: ("rgb(255, 0, 0)", "rgb(16, 16, 16)", "rgb(255, 128, 128)"),
+        3: ("rgb(255, 255, 0)", "rgb(80, 80, 80)", "rgb(255, 255, 255)"),
+        4: ("rgb(0, 255, 0)", "rgb(80, 80, 80)", "rgb(255, 255, 255)"),
+        5: ("rgb(0, 0, 255)", "rgb(208, 208, 208)", "rgb(0, 0, 0)"),
+    }
+    PAINTS = {2: "cmdRed", 3: "cmdYellow", 4: "cmdGreen", 5: "cmdBlue"}
+    # face, edge, ink (the pans and the coins' outlines) and focus ring of each look
+    LOOKS = {
+        "light": ("rgb(239, 239, 239)", "rgb(118, 118, 118)", "rgb(0, 0, 0)", "rgb(0, 0, 0)"),
+        "dark": ("rgb(53, 53, 53)", "rgb(140, 140, 140)", "rgb(238, 238, 238)",
+                 "rgb(255, 255, 255)"),
+    }
+
+    def look(self, **media):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+            {"name": feature.replace("_", "-"), "value": value}
+            for feature, value in media.items()]})
+
+    def tearDown(self):
+        self.look()
+        super().tearDown()
+
+    def paint_coins(self):
+        for coin, button in self.PAINTS.items():
+            self.click(button)
+            self.click(f"picCoin({coin})")
+
+    def drawn_numbers(self):
+        return self.js("""return [1, 2, 3, 4, 5].map(coin => {
+            const box = document.getElementById(`picCoin(${coin})`);
+            const number = getComputedStyle(box.querySelector('.number'));
+            return [getComputedStyle(box.querySelector('.oval')).backgroundColor,
+                    number.color, number.textShadow, number.backgroundColor];});""")
+
+    def test_each_number_reads_in_its_paints_ink_in_both_looks(self):
+        self.paint_coins()
+        for scheme in ("light", "dark"):
+            self.look(prefers_color_scheme=scheme)
+            for coin, (paint, ink, shadow, plate) in zip(self.NUMBERS, self.drawn_numbers()):
+                with self.subTest(scheme=scheme, coin=coin):
+                    self.assertEqual((paint, ink), self.NUMBERS[coin][:2])
+                    self.assertEqual(shadow, f"{self.NUMBERS[coin][2]} 1px 1px 0px")
+                    self.assertEqual(plate, "rgba(0, 0, 0, 0)")
+                    self.assertGreaterEqual(contrast(ink, paint), 4.5)
+
+    def test_in_forced_colours_each_number_stands_on_a_plate_of_the_systems_pair(self):
+        self.paint_coins()
+        self.look(forced_colors="active")
+        system = self.js("""const probe = document.createElement('div');
+            probe.style.cssText = 'color: CanvasText; background: Canvas';
+            document.body.append(probe);
+            const style = getComputedStyle(probe);
+            const pair = [style.color, style.backgroundColor];
+            probe.remove();
+            return pair;""")
+        for coin, (paint, ink, shadow, plate) in zip(self.NUMBERS, self.drawn_numbers()):
+            with self.subTest(coin=coin):
+                self.assertEqual(paint, self.NUMBERS[coin][0])
+                self.assertEqual([ink, plate], system)
+                self.assertEqual(shadow, "none")
+                self.assertGreaterEqual(contrast(ink, plate), 4.5)
+
+    def test_edges_pans_and_the_focus_ring_stand_out_from_the_face(self):
+        for scheme, (face, edge, ink, focus) in self.LOOKS.items():
+            self.look(prefers_color_scheme=scheme)
+            for _ in range(40):
+                if self.js("return document.activeElement.id") != "picCoin(1)":
+                    ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            drawn = self.js("""const style = id => getComputedStyle(document.getElementById(id));
+                const coin = document.getElementById('picCoin(1)');
+                const oval = getComputedStyle(coin.querySelector('.oval'));
+                return {focused: document.activeElement.id,
+                        face: style('app').backgroundColor,
+                        colourButton: style('cmdYellow').borderTopColor,
+                        record: style('picResults(0)').borderBottomColor,
+                        button: style('cmdWeigh').borderLeftColor,
+                        pan: style('picBaseLeft').backgroundColor,
+                        coin: oval.borderTopColor, focus: oval.outlineColor,
+                        ring: oval.outlineStyle};""")
+            with self.subTest(scheme=scheme):
+                self.assertEqual(drawn, {
+                    "focused": "picCoin(1)", "face": face, "colourButton": edge,
+                    "record": edge, "button": edge, "pan": ink, "coin": ink, "focus": focus,
+                    "ring": "solid"})
+                for part in ("colourButton", "record", "pan", "coin", "focus"):
+                    self.assertGreaterEqual(contrast(drawn[part], face), 3, part)
+
+
 class Page(Driving):
     """The page at a desktop browser's size, played by mouse and by keyboard."""
 

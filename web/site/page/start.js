@@ -6,6 +6,7 @@
 // (window.js), draws the board's view after every event (view.js) and forwards every click, key
 // and timer tick to the board through handle() (board.js).
 import {layout} from './layout.js';
+import './colours.js';
 import {board, busy, connect, hasEnded} from './board.js';
 import {px} from './twips.js';
 import {followScreen, prepareScale} from './scale.js';

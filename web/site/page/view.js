@@ -57,7 +57,7 @@ function setStyle(element, property, value) {
     if (styles[property] !== value) {
         styles[property] = value;
         written.set(element, styles);
-        element.style[property] = value;
+        element.style.setProperty(property, value);
     }
 }
 
@@ -68,6 +68,9 @@ export function redraw() {
         setStyle(box, 'left', px(coin.left));
         setStyle(box, 'top', px(coin.top));
         setStyle(oval, 'background', coin.fill.css);
+        const number = layout.coinNumbers[coin.fill.name];
+        setStyle(box, '--number', number.ink);
+        setStyle(box, '--number-shadow', number.shadow);
         if (box.getAttribute('aria-description') !== coin.description) {
             box.setAttribute('aria-description', coin.description);
         }

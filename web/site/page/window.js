@@ -114,9 +114,6 @@ function moveIntoParts(elements, parts) {
 export function build() {
     const client = document.getElementById('client');
     place(client, layout.client);
-    const root = document.documentElement.style;
-    root.setProperty('--number', layout.coinNumber.css);
-    root.setProperty('--number-shadow', layout.coinNumber.shadow);
     const elements = layout.controls.map(buildControl);
     const byId = Object.fromEntries(elements.map(element => [element.id, element]));
     byId.lblDirections.setAttribute('aria-live', 'polite');
