@@ -562,6 +562,38 @@ AFTER_A_BALANCE = ([[f"{coin}, genuine", "no", "no"] for coin in range(1, 9)]
                    + [[str(coin), "yes", "yes"] for coin in range(9, 13)])
 
 
+# Every colour the pictures' marks are drawn in, as the bytes a canvas paints it with (red,
+# green, blue, alpha), whatever form the style gives it in.
+PICTURE_INKS = """
+const canvas = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
+const bytes = colour => {
+    canvas.clearRect(0, 0, 1, 1);
+    canvas.fillStyle = colour;
+    canvas.fillRect(0, 0, 1, 1);
+    return [...canvas.getImageData(0, 0, 1, 1).data];
+};
+const inks = [];
+for (const figure of document.querySelectorAll('#weighings-page .figure')) {
+    for (const part of [figure, ...figure.children]) {
+        const style = getComputedStyle(part);
+        const drawn = part instanceof SVGElement
+            ? (part === figure ? [] : [style.fill, style.stroke])
+            : [style.backgroundColor, style.borderTopColor, style.color];
+        inks.push(...drawn.filter(c => c !== 'none').map(bytes));
+    }
+}
+return inks.filter(ink => ink[3] > 0);
+"""
+
+# The paints a player colours coins with: red, yellow, green, blue and cyan.
+PAINTS = [(255, 0, 0), (255, 255, 0), (0, 255, 0), (0, 0, 255), (0, 255, 255)]
+
+
+def near_a_paint(ink):
+    """Within a quarter of the way from a paint in each of red, green and blue."""
+    return any(all(abs(a - b) < 64 for a, b in zip(ink, paint)) for paint in PAINTS)
+
+
 class OpensWeighings(Driving):
     """Plays a first weighing that balances, and opens the window of the weighings."""
 
@@ -635,6 +667,19 @@ class WeighingsWindow(OpensWeighings):
         self.assertEqual(tables[2][1][0], heading + [("columnheader", "In the good weighing")])
         self.assertEqual(tables[2][1][10], [("rowheader", "10"), ("cell", "yes"),
                                             ("cell", "yes"), ("cell", "right pan")])
+
+    def test_the_pictures_draw_no_paint_in_any_look(self):
+        self.balanced_first_weighing()
+        self.open_weighings()
+        self.click("weighings-hint")
+        for look in ({}, {"prefers-color-scheme": "dark"}, {"forced-colors": "active"}):
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+                {"name": feature, "value": value} for feature, value in look.items()]})
+            inks = self.js(PICTURE_INKS)
+            with self.subTest(look=look):
+                self.assertGreater(len(inks), 100)
+                self.assertEqual([ink for ink in inks if near_a_paint(ink)], [])
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
     def test_a_good_weighing_is_shown_only_when_asked_and_changes_nothing(self):
         self.balanced_first_weighing()
