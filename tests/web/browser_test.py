@@ -625,7 +625,7 @@ class WeighingsWindow(OpensWeighings):
         self.assertEqual([p["rows"] for p in pictures], [AT_THE_START, AFTER_A_BALANCE])
         self.assertTrue(all(p["caption"] for p in pictures))
         self.assertEqual(self.js("return document.querySelectorAll("
-                                 "'#weighings-page th.genuine-coin').length"), 8)
+                                 "'#weighings-page th.mark-genuine-coin').length"), 8)
 
     def accessibility_tables(self):
         """Each table in the browser's accessibility tree: its name, and each row's cells as
@@ -679,6 +679,8 @@ class WeighingsWindow(OpensWeighings):
             with self.subTest(look=look):
                 self.assertGreater(len(inks), 100)
                 self.assertEqual([ink for ink in inks if near_a_paint(ink)], [])
+                # Each of these looks has grey text on a grey ground: so is every ink.
+                self.assertEqual([ink for ink in inks if max(ink[:3]) - min(ink[:3]) > 2], [])
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
     def test_a_good_weighing_is_shown_only_when_asked_and_changes_nothing(self):

@@ -62,7 +62,7 @@ function drawnFigure(parent, look, lettering) {
 // A cell of the picture: the board's words for a screen reader, and its mark drawn as the
 // board's table of marks says, in the inks of the look in use.
 function markCell(row, tag, cell, marks) {
-    const shown = make(tag, `mark ${cell.mark}`, null, row);
+    const shown = make(tag, `mark-${cell.mark}`, null, row);
     make('span', 'unseen', null, shown).textContent = cell.spoken;
     drawnFigure(shown, marks[cell.mark], cell.lettering).setAttribute('aria-hidden', 'true');
     return shown;
