@@ -122,16 +122,4 @@ std::vector<std::string> AnalysisLines(const GameAnalysis& analysis);
 // The window "What The Weighings Show" for the game as it stands.
 std::vector<Section> WhatTheWeighingsShow(const CoinBoard& board, bool hintAsked = false);
 
-// The words a screen reader hears of a picture, read as a table: a row for each coin.
-namespace picture {
-constexpr const char* CoinHeader = "Coin";
-constexpr const char* LightHeader = "May be light";
-constexpr const char* HeavyHeader = "May be heavy";
-constexpr const char* SuggestedHeader = "In the good weighing";
-constexpr const char* Yes = "yes";
-constexpr const char* No = "no";
-constexpr const char* OnLeft = "left pan";
-constexpr const char* OnRight = "right pan";
-}  // namespace picture
-
 }  // namespace quindle::analysis

@@ -664,8 +664,40 @@ HEADERS = ["Coin", "May be light", "May be heavy"]
 # Coin, may be light, may be heavy: every coin both ways at the start; after 1, 2, 3 and 4
 # balanced 5, 6, 7 and 8, coins 9 to 12 both ways and the eight on the scale genuine.
 AT_THE_START = [[str(coin), "yes", "yes"] for coin in range(1, 13)]
-AFTER_A_BALANCE = ([[str(coin), "no", "no"] for coin in range(1, 9)]
+AFTER_A_BALANCE = ([[f"{coin}, genuine", "no", "no"] for coin in range(1, 9)]
                    + [[str(coin), "yes", "yes"] for coin in range(9, 13)])
+
+
+# Every colour the pictures' marks are drawn in, as the bytes a canvas paints it with (red,
+# green, blue, alpha), whatever form the style gives it in.
+PICTURE_INKS = """
+const canvas = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
+const bytes = colour => {
+    canvas.clearRect(0, 0, 1, 1);
+    canvas.fillStyle = colour;
+    canvas.fillRect(0, 0, 1, 1);
+    return [...canvas.getImageData(0, 0, 1, 1).data];
+};
+const inks = [];
+for (const figure of document.querySelectorAll('#weighings-page .figure')) {
+    for (const part of [figure, ...figure.children]) {
+        const style = getComputedStyle(part);
+        const drawn = part instanceof SVGElement
+            ? (part === figure ? [] : [style.fill, style.stroke])
+            : [style.backgroundColor, style.borderTopColor, style.color];
+        inks.push(...drawn.filter(c => c !== 'none').map(bytes));
+    }
+}
+return inks.filter(ink => ink[3] > 0);
+"""
+
+# The paints a player colours coins with: red, yellow, green, blue and cyan.
+PAINTS = [(255, 0, 0), (255, 255, 0), (0, 255, 0), (0, 0, 255), (0, 255, 255)]
+
+
+def near_a_paint(ink):
+    """Within a quarter of the way from a paint in each of red, green and blue."""
+    return any(all(abs(a - b) < 64 for a, b in zip(ink, paint)) for paint in PAINTS)
 
 
 class OpensWeighings(Driving):
@@ -699,7 +731,63 @@ class WeighingsWindow(OpensWeighings):
         self.assertEqual([p["rows"] for p in pictures], [AT_THE_START, AFTER_A_BALANCE])
         self.assertTrue(all(p["caption"] for p in pictures))
         self.assertEqual(self.js("return document.querySelectorAll("
-                                 "'#weighings-page tr.genuine').length"), 8)
+                                 "'#weighings-page th.mark-genuine-coin').length"), 8)
+
+    def accessibility_tables(self):
+        """Each table in the browser's accessibility tree: its name, and each row's cells as
+        their roles and names."""
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        by_id = {node["nodeId"]: node for node in nodes}
+
+        def role(node):
+            return node.get("role", {}).get("value")
+
+        def name(node):
+            return node.get("name", {}).get("value")
+
+        def under(node, roles):
+            for child in (by_id[n] for n in node.get("childIds", []) if n in by_id):
+                if role(child) in roles:
+                    yield child
+                else:
+                    yield from under(child, roles)
+
+        cells = {"columnheader", "rowheader", "cell"}
+        return [(name(table), [[(role(cell), name(cell)) for cell in under(row, cells)]
+                               for row in under(table, {"row"})])
+                for table in nodes if role(table) == "table"]
+
+    def test_a_screen_reader_reads_each_picture_as_a_table(self):
+        self.balanced_first_weighing()
+        self.open_weighings()
+        self.click("weighings-hint")
+        tables = self.accessibility_tables()
+        self.assertEqual([name for name, _ in tables], [
+            "At the start: 24 of 24 possible", "After the first weighing: 8 of 24 possible",
+            "A good weighing now: 8 of 24 possible"])
+        heading = [("columnheader", header) for header in HEADERS]
+        self.assertEqual(tables[1][1][0], heading)
+        self.assertEqual(tables[1][1][1:], [[("rowheader", coin), ("cell", light),
+                                             ("cell", heavy)]
+                                            for coin, light, heavy in AFTER_A_BALANCE])
+        self.assertEqual(tables[2][1][0], heading + [("columnheader", "In the good weighing")])
+        self.assertEqual(tables[2][1][10], [("rowheader", "10"), ("cell", "yes"),
+                                            ("cell", "yes"), ("cell", "right pan")])
+
+    def test_the_pictures_draw_no_paint_in_any_look(self):
+        self.balanced_first_weighing()
+        self.open_weighings()
+        self.click("weighings-hint")
+        for look in ({}, {"prefers-color-scheme": "dark"}, {"forced-colors": "active"}):
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+                {"name": feature, "value": value} for feature, value in look.items()]})
+            inks = self.js(PICTURE_INKS)
+            with self.subTest(look=look):
+                self.assertGreater(len(inks), 100)
+                self.assertEqual([ink for ink in inks if near_a_paint(ink)], [])
+                # Each of these looks has grey text on a grey ground: so is every ink.
+                self.assertEqual([ink for ink in inks if max(ink[:3]) - min(ink[:3]) > 2], [])
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
     def test_a_good_weighing_is_shown_only_when_asked_and_changes_nothing(self):
         self.balanced_first_weighing()
@@ -718,7 +806,8 @@ class WeighingsWindow(OpensWeighings):
         self.assertEqual([row[:3] for row in hint["rows"]], AFTER_A_BALANCE)
         # Coin 9 and coin 1, known to be genuine, against coins 10 and 11: 3, 3 and 2 left.
         pans = [row[3] for row in hint["rows"]]
-        self.assertEqual(pans, ["left pan"] + [""] * 7 + ["left pan", "right pan", "right pan", ""])
+        self.assertEqual(pans,
+                         ["left pan"] + ["no"] * 7 + ["left pan", "right pan", "right pan", "no"])
         self.assertEqual(self.game_and_view(), before)
         self.assertEqual(self.mismatch(), "")
         # Closed and opened again, the window starts without the hint; its letter asks for it.

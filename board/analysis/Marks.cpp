@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include "board/analysis/Marks.h"
+
+#include "board/NumberText.h"
+#include "board/TextFill.h"
+
+namespace quindle::analysis {
+
+namespace {
+
+// The column headers a screen reader hears.
+constexpr const char* CoinHeader = "Coin";
+constexpr const char* LightHeader = "May be light";
+constexpr const char* HeavyHeader = "May be heavy";
+constexpr const char* PanHeader = "In the good weighing";
+
+Cell CellOf(Mark mark, CoinIndex coin) {
+    const MarkLook& look = LookOf(mark);
+    const std::string number = PlainForm(coin);
+    return {mark, Fill(look.Spoken, {{"coin", number}}), Fill(look.Lettering, {{"coin", number}})};
+}
+
+// Once one coin alone is left open, the picture shows it as the odd coin.
+Mark CoinMark(CoinIndex coin, const Possibilities& open) {
+    if (!Holds(open.Coins(), coin)) {
+        return Mark::GenuineCoin;
+    }
+    return CountOf(open.Coins()) == 1 ? Mark::OddCoin : Mark::Coin;
+}
+
+Mark PanMark(CoinIndex coin, const Pans& pans) {
+    return Holds(pans.Left, coin)    ? Mark::LeftPan
+           : Holds(pans.Right, coin) ? Mark::RightPan
+                                     : Mark::OffTheScale;
+}
+
+}  // namespace
+
+bool ShowsAWeighing(const Picture& picture) {
+    return picture.Suggested != Pans{};
+}
+
+std::vector<std::string> Headers(const Picture& picture) {
+    std::vector<std::string> headers{CoinHeader, LightHeader, HeavyHeader};
+    if (ShowsAWeighing(picture)) {
+        headers.emplace_back(PanHeader);
+    }
+    return headers;
+}
+
+std::vector<std::vector<Cell>> Rows(const Picture& picture) {
+    const Possibilities& open = picture.Open;
+    std::vector<std::vector<Cell>> rows;
+    for (CoinIndex coin = FirstCoin; coin <= LastCoin; ++coin) {
+        std::vector<Cell> row{
+            CellOf(CoinMark(coin, open), coin),
+            CellOf(Holds(open.Light, coin) ? Mark::MayBeLight : Mark::LightRuledOut, coin),
+            CellOf(Holds(open.Heavy, coin) ? Mark::MayBeHeavy : Mark::HeavyRuledOut, coin)};
+        if (ShowsAWeighing(picture)) {
+            row.push_back(CellOf(PanMark(coin, picture.Suggested), coin));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace quindle::analysis
