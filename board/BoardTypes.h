@@ -108,8 +108,9 @@ constexpr const ColourFacts& FactsOf(Colour colour) {
 
 // A paint told apart without its colour, for a player who cannot tell the paints apart by
 // colour alone: a shape in ink, drawn on its colour buttons and on every coin it paints when the
-// player asks for marks. The four shapes differ in outline, so they stay apart in any light, and
-// each ink stands out from its paint. A point is in hundredths of the square the mark is drawn
+// player asks for marks. The four shapes differ in outline, so they stay apart in any light, even
+// as small as a group's colour button draws them (a diamond there looks like a cross), and each
+// ink stands out from its paint. A point is in hundredths of the square the mark is drawn
 // in, from its top-left corner.
 struct MarkPoint {
     int X;
@@ -118,7 +119,7 @@ struct MarkPoint {
 
 namespace shapes {
 inline constexpr std::array<MarkPoint, 3> Triangle{{{50, 4}, {98, 92}, {2, 92}}};
-inline constexpr std::array<MarkPoint, 4> Diamond{{{50, 0}, {100, 50}, {50, 100}, {0, 50}}};
+inline constexpr std::array<MarkPoint, 3> DownTriangle{{{2, 8}, {98, 8}, {50, 96}}};
 inline constexpr std::array<MarkPoint, 4> Square{{{8, 8}, {92, 8}, {92, 92}, {8, 92}}};
 inline constexpr std::array<MarkPoint, 12> Plus{{{34, 0},
                                                  {66, 0},
@@ -143,7 +144,7 @@ struct PaintMark {
 // One line a paint, in the order of Colour.
 inline constexpr std::array<PaintMark, 4> PaintMarks{{
     {Colour::Red, shapes::Triangle, 0x000000},
-    {Colour::Yellow, shapes::Diamond, 0x000000},
+    {Colour::Yellow, shapes::DownTriangle, 0x000000},
     {Colour::Green, shapes::Square, 0x000000},
     {Colour::Blue, shapes::Plus, 0xFFFFFF},
 }};

@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryPaint, PaintMarkTest,
     ::testing::Values(
         MarkCase{"RedTriangle", Colour::Red, {{50, 4}, {98, 92}, {2, 92}}, 0x000000},
-        MarkCase{
-            "YellowDiamond", Colour::Yellow, {{50, 0}, {100, 50}, {50, 100}, {0, 50}}, 0x000000},
+        MarkCase{"YellowDownTriangle", Colour::Yellow, {{2, 8}, {98, 8}, {50, 96}}, 0x000000},
         MarkCase{"GreenSquare", Colour::Green, {{8, 8}, {92, 8}, {92, 92}, {8, 92}}, 0x000000},
         MarkCase{"BluePlus",
                  Colour::Blue,

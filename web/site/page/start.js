@@ -14,6 +14,7 @@ import {fitToScreen, redraw} from './view.js';
 import {buildMenus} from './menus.js';
 import {buildDialogs, host} from './host.js';
 import {keepGame, resumeGame} from './keep.js';
+import {restoreMarks} from './marks.js';
 
 const status = document.getElementById('status');
 
@@ -42,6 +43,7 @@ function start(module) {
     build();
     placeParts();
     buildMenus(layout.menus);
+    restoreMarks();
     buildDialogs(layout.captions, layout.keys.playAgain);
     followScreen(fitToScreen);
     status.hidden = true;
