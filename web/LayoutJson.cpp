@@ -160,9 +160,9 @@ void ColourButtonParts(JsonText& json, const controls::Control& control) {
 
 // Each paint's mark by the paint's name: its outline as a CSS polygon, in percentages of the
 // square it fills, and its ink.
-void PaintMarks(JsonText& json) {
+void MarksOfPaints(JsonText& json) {
     json.Object([&] {
-        for (const PaintMark& mark : quindle::PaintMarks) {
+        for (const PaintMark& mark : PaintMarks) {
             json.Key(ColourName(mark.Of));
             json.Object([&] {
                 std::string outline = "polygon(";
@@ -230,7 +230,7 @@ std::string LayoutJson() {
             json.Field("shadow", RgbCss(CoinNumberShadowRgb));
         });
         json.Key("paintMarks");
-        PaintMarks(json);
+        MarksOfPaints(json);
         json.Key("captions");
         Captions(json);
         json.Key("menus");
