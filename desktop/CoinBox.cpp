@@ -9,6 +9,7 @@
 #include "board/Layout.h"
 #include "board/view/CoinNumbers.h"
 #include "desktop/BoardColours.h"
+#include "desktop/PaintMarkDrawing.h"
 #include "desktop/Twips.h"
 
 namespace quindle {
@@ -25,6 +26,13 @@ void CoinBox::SetFill(Colour fill) {
     }
 }
 
+void CoinBox::SetMarked(bool marked) {
+    if (marked != marked_) {
+        marked_ = marked;
+        update();
+    }
+}
+
 void CoinBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -33,6 +41,11 @@ void CoinBox::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     painter.setBrush(ToQColor(fill_, palette()));
     painter.drawEllipse(oval);
+    if (marked_) {
+        for (const layout::Rect& mark : layout::CoinMarks(coin_)) {
+            DrawPaintMark(painter, fill_, twips::RectF(mark));
+        }
+    }
 
     // The number is drawn as a disabled label is: etched, its paint's grey over its shadow one
     // device pixel away.

@@ -6,11 +6,21 @@
 
 #include "board/view/CoinNumbers.h"
 #include "desktop/BoardColours.h"
+#include "desktop/PaintMarkDrawing.h"
+#include "desktop/Twips.h"
 
 namespace quindle {
 
-ColourButton::ColourButton(Colour face, QWidget* parent) : QAbstractButton(parent), face_(face) {
+ColourButton::ColourButton(Colour face, const layout::Rect& place, QWidget* parent)
+    : QAbstractButton(parent), face_(face), mark_(twips::RectF(layout::MarkWithin(place))) {
     setFocusPolicy(Qt::TabFocus);
+}
+
+void ColourButton::SetMarked(bool marked) {
+    if (marked != marked_) {
+        marked_ = marked;
+        update();
+    }
 }
 
 // A one-pixel edge that stands out from the face around it, where a bevel's light side would
@@ -21,6 +31,9 @@ void ColourButton::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(),
                      isDown() ? palette().color(QPalette::WindowText) : EdgeColour(palette()));
     painter.fillRect(rect().adjusted(1, 1, -1, -1), ToQColor(face_, palette()));
+    if (marked_) {
+        DrawPaintMark(painter, face_, mark_);
+    }
     if (hasFocus()) {
         painter.setPen(QPen(QColor::fromRgb(NumberOn(face_).Ink), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(2, 2, -3, -3));

@@ -40,6 +40,7 @@ frmCoins::frmCoins(RandomSource& random, KeptGame& kept) : board_(*this, random)
     setWindowIcon(GameIcon());
     BuildControls();
     BuildMenus();
+    RestoreMarks();
     tmr1.setObjectName("tmr1");
     tmr1.setInterval(TiltTickInterval);
     tmr1.setTimerType(Qt::PreciseTimer);

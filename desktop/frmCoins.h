@@ -57,6 +57,9 @@ class frmCoins final : public QMainWindow, public BoardHost {
     void FindControls();
     void BuildMenus();
     std::function<void()> MenuCommand(const std::string& item);
+    void ShowMarks(bool shown);
+    void RestoreMarks();
+    void MarksChosen();
     void FocusCoinAfter(CoinIndex coin, keys::Arrow arrow);
     void FitToFrame();
     void DealFirstGame();

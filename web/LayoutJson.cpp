@@ -6,6 +6,7 @@
 // place. The field names here are the page's and the browser tests' vocabulary.
 #include "web/LayoutJson.h"
 
+#include <string>
 #include <utility>
 
 #include "board/BoardHost.h"
@@ -71,6 +72,7 @@ void MenuBar(JsonText& json) {
                                                       ? std::string()
                                                       : "F" + std::to_string(item.CtrlFunctionKey));
                             json.Field("separatorAbove", item.SeparatorAbove);
+                            json.Field("checkable", item.Checkable);
                         });
                     }
                 });
@@ -131,13 +133,50 @@ const char* KindName(controls::Kind kind) {
     return "resultsPanel";
 }
 
-// A coin's oval and number, within its box.
+// A coin's oval, number and the places of its paint's marks, within its box.
 void CoinParts(JsonText& json, CoinIndex coin) {
     json.Field("coin", coin);
     json.Key("oval");
     Rect(json, layout::CoinOval(coin));
     json.Key("number");
     Rect(json, layout::CoinNumber(coin));
+    json.Key("marks");
+    json.Array([&] {
+        for (const layout::Rect& mark : layout::CoinMarks(coin)) {
+            Rect(json, mark);
+        }
+    });
+}
+
+// A colour button's paint and where its mark stands within it, at each of its sizes.
+void ColourButtonParts(JsonText& json, const controls::Control& control) {
+    json.Field("face", json_parts::ColourCss(control.Face));
+    json.Field("paint", ColourName(control.Face));
+    json.Key("mark");
+    Rect(json, layout::MarkWithin(control.Place));
+    if (control.Larger) {
+        json.Key("largerMark");
+        Rect(json, layout::MarkWithin(*control.Larger));
+    }
+}
+
+// Each paint's mark by the paint's name: its outline as a CSS polygon, in percentages of the
+// square it fills, and its ink.
+void MarksOfPaints(JsonText& json) {
+    json.Object([&] {
+        for (const PaintMark& mark : PaintMarks) {
+            json.Key(ColourName(mark.Of));
+            json.Object([&] {
+                std::string outline = "polygon(";
+                for (const MarkPoint& point : mark.Shape) {
+                    outline += std::to_string(point.X) + "% " + std::to_string(point.Y) + "%, ";
+                }
+                outline.replace(outline.size() - 2, 2, ")");
+                json.Field("outline", outline);
+                json.Field("ink", RgbCss(mark.InkRgb));
+            });
+        }
+    });
 }
 
 // A control of the main window, one row of the board's table. A control that clicks passes
@@ -155,7 +194,7 @@ void Control(JsonText& json, const controls::Control& control) {
             CoinParts(json, control.OnClick.Coin);
         }
         if (control.Is == controls::Kind::ColourButton) {
-            json.Field("face", json_parts::ColourCss(control.Face));
+            ColourButtonParts(json, control);
         }
         if (control.Larger) {
             json.Key("larger");
@@ -219,6 +258,8 @@ std::string LayoutJson() {
         CoinNumberInks(json);
         json.Key("themes");
         ThemeColourSets(json);
+        json.Key("paintMarks");
+        MarksOfPaints(json);
         json.Key("captions");
         Captions(json);
         json.Key("menus");

@@ -16,6 +16,9 @@ const std::vector<Menu>& MenuBar() {
         {"mnuGame",
          "Ga&me",
          {{"mnuNewGame", "&New Game"},
+          // A player's setting rather than a part of the game: it leaves the rules and the
+          // saved game alone.
+          {"mnuMarks", "Mark &Colors", 0, false, true},
           {"mnuQuit", "&Quit"},
           {"mnuSFW", nullptr, 5},
           {"mnuSSW1", nullptr, 6},

@@ -6,6 +6,7 @@ checking the drawn page against the board, and what a player sees when the game 
     browser_test.py --list-groups         (the groups, as a CMake list)
 GROUP is one of the groups below, or "others"; without it, every test runs, or those unittest is
 told to run."""
+import itertools
 import os
 import sys
 import unittest
@@ -38,6 +39,60 @@ VERDICTS = {
     ("off", True): "the two sides balance",
     ("off", False): "the two sides balance",
 }
+
+
+# Each paint's mark as the page draws it: its outline and its ink, as the browser computes them.
+BLACK = "rgb(0, 0, 0)"
+DOWN_TRIANGLE = ["polygon(2% 8%, 98% 8%, 50% 96%)", BLACK]
+PAINT_MARKS = {
+    "Red": ["polygon(50% 4%, 98% 92%, 2% 92%)", BLACK],
+    "Yellow": DOWN_TRIANGLE,
+    "Green": ["polygon(8% 8%, 92% 8%, 92% 92%, 8% 92%)", BLACK],
+    "Blue": ["polygon(34% 0%, 66% 0%, 66% 34%, 100% 34%, 100% 66%, 66% 66%, 66% 100%, "
+             "34% 100%, 34% 66%, 0% 66%, 0% 34%, 34% 34%)", "rgb(255, 255, 255)"],
+}
+
+
+# Machado, Oliveira and Fernandes, "A Physiologically-based Model for Simulation of Color Vision
+# Deficiency", IEEE TVCG 15(6), 2009: their matrices at severity 1.0, for linear RGB.
+DEFICIENCIES = {
+    "protanopia": [[0.152286, 1.052583, -0.204868], [0.114503, 0.786281, 0.099216],
+                   [-0.003882, -0.048116, 1.051998]],
+    "deuteranopia": [[0.367322, 0.860646, -0.227968], [0.280085, 0.672501, 0.047413],
+                     [-0.011820, 0.042940, 0.968881]],
+    "tritanopia": [[1.255528, -0.076749, -0.178779], [-0.078411, 0.930809, 0.147602],
+                   [0.004733, 0.691367, 0.303900]],
+}
+
+# Given each control's screenshots with its mark and without, and a deficiency's matrix: for each
+# control, which of its pixels a viewer with the deficiency sees change by 2:1 or more (WCAG's
+# contrast of relative luminances) when the mark is drawn.
+SEEN_MARKS = """
+const [shots, matrix, done] = arguments;
+const linear = c => (c /= 255) <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+const seen = (data, at) => {
+    const rgb = [data[at], data[at + 1], data[at + 2]].map(linear);
+    return [0.2126, 0.7152, 0.0722].reduce((sum, weight, row) => sum + weight * Math.min(1,
+        Math.max(0, matrix[row].reduce((dot, m, column) => dot + m * rgb[column], 0))), 0);
+};
+const pixels = async base64 => {
+    const bytes = Uint8Array.from(atob(base64), letter => letter.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+};
+Promise.all(shots.map(async ([marked, plain]) => {
+    const [a, b] = [await pixels(marked), await pixels(plain)];
+    const changed = [];
+    for (let at = 0; at < a.length; at += 4) {
+        const [x, y] = [seen(a, at), seen(b, at)];
+        changed.push((Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05) >= 2);
+    }
+    return changed;
+})).then(done);
+"""
 
 
 class Driving(unittest.TestCase):
@@ -557,6 +612,85 @@ class Page(Driving):
         view = self.js("return JSON.parse(window.quindlePage.module.view())")
         self.assertEqual(view["coins"][3]["top"], 3000)
         self.assertEqual(self.mismatch(), "")
+
+    # ----- the paints' marks -----
+
+    def marks(self):
+        """What the item says of the marks, and what each coin and colour button shows of its
+        marks: each mark's outline and ink, or None where none is shown."""
+        return self.js(
+            "const seen = mark => { const style = getComputedStyle(mark);"
+            "  return style.display === 'none' ? null : [style.clipPath, style.backgroundColor]; };"
+            "return [document.getElementById('mnuMarks').getAttribute('role'),"
+            "  document.getElementById('mnuMarks').getAttribute('aria-checked'),"
+            "  Object.fromEntries([...document.querySelectorAll('.coin, .colour')].map("
+            "    control => [control.id, [...control.querySelectorAll('.mark')].map(seen)]))]")
+
+    def expect_marks(self, shown, coin_one=DOWN_TRIANGLE):
+        role, checked, drawn = self.marks()
+        self.assertEqual(role, "menuitemcheckbox")
+        self.assertEqual(checked, "true" if shown else "false")
+        expected = {}
+        for coin in range(1, 13):
+            mark = (coin_one if coin == 1 else DOWN_TRIANGLE) if shown else None
+            expected[f"picCoin({coin})"] = [mark, mark]
+        for paint, mark in PAINT_MARKS.items():
+            for group in ("Left", "Off", "Right", ""):
+                expected[f"cmd{group}{paint}"] = [mark if shown else None]
+        self.assertEqual(drawn, expected)
+
+    def test_mark_colors_by_mouse_is_kept_across_a_reload(self):
+        self.expect_marks(False)
+        self.click("cmdRed")
+        self.click("picCoin(1)")
+        self.click("mnuGame")
+        self.click("mnuMarks")
+        self.expect_marks(True, PAINT_MARKS["Red"])
+        self.assertEqual(self.js("return localStorage.getItem('quindle-paint-marks')"), "on")
+        self.reload()
+        self.expect_marks(True, PAINT_MARKS["Red"])
+        self.click("mnuGame")
+        self.click("mnuMarks")
+        self.expect_marks(False)
+        self.reload()
+        self.expect_marks(False)
+
+    def test_alt_m_and_c_turn_the_marks_on_and_quitting_keeps_them(self):
+        self.driver.find_element("tag name", "body").click()
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("m").key_up(Keys.ALT).send_keys(
+            "c").perform()
+        self.expect_marks(True)
+        self.click("mnuGame")
+        self.click("mnuQuit")
+        self.reload()
+        self.expect_marks(True)
+
+    def test_every_two_paints_differ_by_their_marks_in_each_colour_blind_view(self):
+        # Coins 1 to 4 painted red, yellow, green and blue, each the same but for its number.
+        for coin, paint in enumerate(PAINT_MARKS, 1):
+            self.click(f"cmd{paint}")
+            self.click(f"picCoin({coin})")
+        sets = {"coins": [f"picCoin({coin})" for coin in range(1, 5)]}
+        for group in ("", "Left", "Off", "Right"):
+            sets[f"cmd{group}"] = [f"cmd{group}{paint}" for paint in PAINT_MARKS]
+        shots = {}
+        for shown in (True, False):
+            self.click("mnuGame")
+            self.click("mnuMarks")
+            self.assertEqual(self.marks()[1], "true" if shown else "false")
+            for ids in sets.values():
+                for element_id in ids:
+                    shots.setdefault(element_id, []).append(
+                        self.driver.find_element("id", element_id).screenshot_as_base64)
+        for deficiency, matrix in DEFICIENCIES.items():
+            for name, ids in sets.items():
+                marks = self.driver.execute_async_script(SEEN_MARKS, [shots[i] for i in ids],
+                                                         matrix)
+                for a, b in itertools.combinations(range(4), 2):
+                    with self.subTest(deficiency=deficiency, controls=name, paints=(a, b)):
+                        self.assertGreaterEqual(sum(marks[a]), 20)
+                        differing = sum(x != y for x, y in zip(marks[a], marks[b]))
+                        self.assertGreaterEqual(differing, 12)
 
     # ----- the game kept across a reload -----
 

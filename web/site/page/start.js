@@ -15,6 +15,7 @@ import {fitToScreen, redraw} from './view.js';
 import {buildMenus} from './menus.js';
 import {buildDialogs, host} from './host.js';
 import {keepGame, resumeGame} from './keep.js';
+import {restoreMarks} from './marks.js';
 
 const status = document.getElementById('status');
 
@@ -43,6 +44,7 @@ function start(module) {
     build();
     placeParts();
     buildMenus(layout.menus);
+    restoreMarks();
     buildDialogs(layout.captions, layout.keys.playAgain);
     followScreen(fitToScreen);
     status.hidden = true;
