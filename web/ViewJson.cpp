@@ -70,17 +70,6 @@ void Coin(JsonText& json, CoinIndex i) {
     });
 }
 
-// The coins of a set, by number.
-void CoinList(JsonText& json, CoinSet coins) {
-    json.Array([&] {
-        for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-            if (Holds(coins, i)) {
-                json.Value(i);
-            }
-        }
-    });
-}
-
 void Picture(JsonText& json, const analysis::Picture& picture) {
     json.Object([&] {
         json.Field("caption", picture.Caption);
