@@ -4,11 +4,11 @@
 // cannot tell the paints apart by their colours.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 #include "board/BoardTypes.h"
 #include "board/Layout.h"
+#include "board/view/Contrast.h"
 #include "tests/support/BoardFixture.h"
 
 namespace quindle::testing {
@@ -74,30 +74,13 @@ TEST(PaintMarks, OnlyThePaintsHaveOne) {
     EXPECT_EQ(MarkOf(static_cast<Colour>(6)), nullptr);
 }
 
-// WCAG's relative luminance of an sRGB colour, and the contrast of two.
-double Luminance(std::uint32_t rgb) {
-    double sum = 0;
-    const double weights[] = {0.2126, 0.7152, 0.0722};
-    for (int channel = 0; channel < 3; ++channel) {
-        const double c = ((rgb >> (16 - 8 * channel)) & 0xFF) / 255.0;
-        sum += weights[channel] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
-    }
-    return sum;
-}
-
-double Contrast(std::uint32_t a, std::uint32_t b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // A mark is a graphic a player must see: 3:1 against its paint at least (WCAG 1.4.11). The
 // values are those of black on red, yellow and green and of white on blue.
 TEST(PaintMarks, EachInkStandsOutFromItsPaint) {
     const std::pair<Colour, double> least[] = {
         {Colour::Red, 5.25}, {Colour::Yellow, 19.56}, {Colour::Green, 15.3}, {Colour::Blue, 8.59}};
     for (auto [paint, contrast] : least) {
-        EXPECT_NEAR(Contrast(MarkOf(paint)->InkRgb, *FactsOf(paint).Rgb), contrast, 0.01)
+        EXPECT_NEAR(contrast::Ratio(MarkOf(paint)->InkRgb, *FactsOf(paint).Rgb), contrast, 0.01)
             << ColourName(paint);
     }
 }
