@@ -4,6 +4,7 @@
 
 #include "board/TimeOfDaySource.h"
 #include "board/view/Version.h"
+#include "desktop/ButtonEdgeStyle.h"
 #include "desktop/KeptGame.h"
 #include "desktop/frmCoins.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quindle");
     QApplication::setApplicationVersion(quindle::version::Release);
+    QApplication::setStyle(new quindle::ButtonEdgeStyle);
 
     quindle::TimeOfDaySource random;
     quindle::KeptGame kept(quindle::KeptGame::StandardFolder());

@@ -12,9 +12,21 @@ QColor ToQColor(Colour colour, const QPalette& palette) {
     return rgb ? QColor::fromRgb(*rgb) : palette.color(QPalette::Button);
 }
 
-// The board's edge for the theme the system's face belongs to.
+namespace {
+
+// The board's colours for the theme the system's face belongs to.
+const ThemeColours& ThemeOf(const QPalette& palette) {
+    return ThemeOn(palette.color(QPalette::Window).rgb() & 0xFFFFFF);
+}
+
+}  // namespace
+
 QColor EdgeColour(const QPalette& palette) {
-    return QColor::fromRgb(ThemeOn(palette.color(QPalette::Window).rgb() & 0xFFFFFF).Edge);
+    return QColor::fromRgb(ThemeOf(palette).Edge);
+}
+
+QColor FocusColour(const QPalette& palette) {
+    return QColor::fromRgb(ThemeOf(palette).Focus);
 }
 
 }  // namespace quindle

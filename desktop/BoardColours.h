@@ -15,4 +15,7 @@ QColor ToQColor(Colour colour, const QPalette& palette);
 // The edge of a control with no text of its own, at 3:1 against the palette's face.
 QColor EdgeColour(const QPalette& palette);
 
+// The ring round the control with the focus, at 3:1 against the palette's face.
+QColor FocusColour(const QPalette& palette);
+
 }  // namespace quindle
