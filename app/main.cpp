@@ -4,6 +4,8 @@
 
 #include "board/TimeOfDaySource.h"
 #include "board/view/Version.h"
+#include "desktop/ButtonEdgeStyle.h"
+#include "desktop/KeptGame.h"
 #include "desktop/PlayersLanguage.h"
 #include "desktop/frmCoins.h"
 
@@ -12,9 +14,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Quindle");
     QApplication::setApplicationVersion(quindle::version::Release);
     quindle::SpeakPlayersLanguage(quindle::InstalledCatalogues());
+    QApplication::setStyle(new quindle::ButtonEdgeStyle);
 
     quindle::TimeOfDaySource random;
-    quindle::frmCoins window(random);
+    quindle::KeptGame kept(quindle::KeptGame::StandardFolder());
+    quindle::frmCoins window(random, kept);
     window.show();
     return QApplication::exec();
 }

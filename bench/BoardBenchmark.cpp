@@ -4,6 +4,7 @@
 // cheap.
 #include <benchmark/benchmark.h>
 
+#include "board/analysis/Marks.h"
 #include "board/analysis/WeighingAnalysis.h"
 #include "tests/support/BoardOperations.h"
 #include "tests/support/DealSource.h"
@@ -72,8 +73,23 @@ void Tilt(benchmark::State& state) {
 }
 BENCHMARK(Tilt);
 
+// The window's whole account as a front end draws it: its lines, and each picture's cells.
+void WholeAccount(const CoinBoard& board, bool hintAsked) {
+    const std::vector<analysis::Section> sections =
+        analysis::WhatTheWeighingsShow(board, hintAsked);
+    const std::vector<std::string> lines = analysis::Lines(sections);
+    benchmark::DoNotOptimize(lines.data());
+    for (const analysis::Section& section : sections) {
+        if (section.Beside) {
+            const std::vector<std::vector<analysis::Cell>> rows = analysis::Rows(*section.Beside);
+            benchmark::DoNotOptimize(rows.data());
+        }
+    }
+}
+
 // The longest account of the weighings, from a fresh search each time as the window makes it:
-// three weighings, each judged against the best, and the plan for the ended game.
+// three weighings, each judged against the best, their pictures, and the plan for the ended
+// game.
 void WhatTheWeighingsShow(benchmark::State& state) {
     DealSource source(7, false);
     HostedBoard hosted(source);
@@ -89,9 +105,7 @@ void WhatTheWeighingsShow(benchmark::State& state) {
     }
     board.CoinClick(7);
     for (auto _ : state) {
-        const std::vector<std::string> lines =
-            analysis::Lines(analysis::WhatTheWeighingsShow(board));
-        benchmark::DoNotOptimize(lines.data());
+        WholeAccount(board, false);
     }
 }
 BENCHMARK(WhatTheWeighingsShow)->Unit(benchmark::kMicrosecond);
@@ -114,9 +128,7 @@ void WhatTheWeighingsShowWithAHint(benchmark::State& state) {
     board.ChooseAction(ClickAction::Right);
     board.CoinClick(2);
     for (auto _ : state) {
-        const std::vector<std::string> lines =
-            analysis::Lines(analysis::WhatTheWeighingsShow(board, true));
-        benchmark::DoNotOptimize(lines.data());
+        WholeAccount(board, true);
     }
 }
 BENCHMARK(WhatTheWeighingsShowWithAHint)->Unit(benchmark::kMicrosecond);

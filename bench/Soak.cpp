@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTimerEvent>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include <memory>
 
 #include "desktop/CoinBox.h"
+#include "desktop/KeptGame.h"
 #include "desktop/frmCoins.h"
 #include "tests/support/DealSource.h"
 
@@ -79,7 +81,8 @@ struct Counts {
 // Plays games on one main window until the player answers No, or the games run out.
 class Session {
   public:
-    Session(int& played, Counts& counts) : played_(played), counts_(counts), window_(source_) {
+    Session(int& played, Counts& counts, KeptGame& kept)
+        : played_(played), counts_(counts), window_(source_, kept) {
         window_.show();
         tmr1_ = window_.findChild<QTimer*>("tmr1");
     }
@@ -199,9 +202,12 @@ int main(int argc, char* argv[]) {
     }
 
     // A No ends the program's event loop; play goes on in a new main window, as after a restart.
+    // Kept as a player's game is, in a folder of the soak's own.
+    const QTemporaryDir folder;
+    KeptGame kept(folder.path());
     int played = 0;
     while (!counts.Done) {
-        auto session = std::make_unique<Session>(played, counts);
+        auto session = std::make_unique<Session>(played, counts, kept);
         QTimer::singleShot(0, [&session] { session->PlayOn(); });
         QApplication::exec();
         session.reset();

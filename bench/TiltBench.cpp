@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -18,6 +19,7 @@
 #include <map>
 #include <vector>
 
+#include "desktop/KeptGame.h"
 #include "desktop/frmCoins.h"
 #include "tests/support/DealSource.h"
 
@@ -162,7 +164,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? argv[1] : "timing";
     testing::DealSource source(1, true);
-    frmCoins window(source);
+    // Each tick is kept, as in play, in a folder of the bench's own.
+    const QTemporaryDir folder;
+    KeptGame kept(folder.path());
+    frmCoins window(source, kept);
     window.show();
     while (!window.isVisible() || !window.windowHandle()->isExposed()) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);

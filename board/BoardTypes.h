@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -105,9 +106,62 @@ constexpr const ColourFacts& FactsOf(Colour colour) {
     return Colours.at(static_cast<std::size_t>(colour));
 }
 
+// A paint told apart without its colour, for a player who cannot tell the paints apart by
+// colour alone: a shape in ink, drawn on its colour buttons and on every coin it paints when the
+// player asks for marks. The four shapes differ in outline, so they stay apart in any light, even
+// as small as a group's colour button draws them (a diamond there looks like a cross), and each
+// ink stands out from its paint. A point is in hundredths of the square the mark is drawn
+// in, from its top-left corner.
+struct MarkPoint {
+    int X;
+    int Y;
+};
+
+namespace shapes {
+inline constexpr std::array<MarkPoint, 3> Triangle{{{50, 4}, {98, 92}, {2, 92}}};
+inline constexpr std::array<MarkPoint, 3> DownTriangle{{{2, 8}, {98, 8}, {50, 96}}};
+inline constexpr std::array<MarkPoint, 4> Square{{{8, 8}, {92, 8}, {92, 92}, {8, 92}}};
+inline constexpr std::array<MarkPoint, 12> Plus{{{34, 0},
+                                                 {66, 0},
+                                                 {66, 34},
+                                                 {100, 34},
+                                                 {100, 66},
+                                                 {66, 66},
+                                                 {66, 100},
+                                                 {34, 100},
+                                                 {34, 66},
+                                                 {0, 66},
+                                                 {0, 34},
+                                                 {34, 34}}};
+}  // namespace shapes
+
+struct PaintMark {
+    Colour Of;
+    std::span<const MarkPoint> Shape;
+    std::uint32_t InkRgb;
+};
+
+// One line a paint, in the order of Colour.
+inline constexpr std::array<PaintMark, 4> PaintMarks{{
+    {Colour::Red, shapes::Triangle, 0x000000},
+    {Colour::Yellow, shapes::DownTriangle, 0x000000},
+    {Colour::Green, shapes::Square, 0x000000},
+    {Colour::Blue, shapes::Plus, 0xFFFFFF},
+}};
+
 // The four paints a player colours coins with.
 constexpr bool IsPaint(Colour colour) {
     return IsColour(colour) && FactsOf(colour).Paints != ClickAction::None;
+}
+
+// The mark of a paint; the other colours have none.
+constexpr const PaintMark* MarkOf(Colour colour) {
+    for (const PaintMark& mark : PaintMarks) {
+        if (mark.Of == colour) {
+            return &mark;
+        }
+    }
+    return nullptr;
 }
 
 // "red", "yellow", ..., "button face".
@@ -129,11 +183,6 @@ constexpr Colour PaintOf(ClickAction action) {
     }
     return Colour::Yellow;
 }
-
-// A coin's number is etched: this grey over a white shadow, in every theme, as the coins keep
-// their colours in every theme.
-constexpr std::uint32_t CoinNumberRgb = 0x606060;
-constexpr std::uint32_t CoinNumberShadowRgb = 0xFFFFFF;
 
 // The side as the game's rules name it: "left", "right" or "off"; Unset too is not on a pan.
 constexpr std::string_view SideName(CoinSide side) {

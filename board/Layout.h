@@ -40,6 +40,24 @@ constexpr Rect CoinNumber(CoinIndex coin) {
     return coin < 10 ? Rect{200, 30, 100, 200} : Rect{150, 30, 200, 200};
 }
 
+// A paint's mark on a coin stands each side of its number, halfway up its oval.
+constexpr int CoinMarkSide = 105;
+
+constexpr std::array<Rect, 2> CoinMarks(CoinIndex coin) {
+    const Rect oval = CoinOval(coin);
+    const int top = (oval.Height - CoinMarkSide) / 2;
+    const int inset = oval.Width * 19 / 100 - CoinMarkSide / 2;
+    return {Rect{inset, top, CoinMarkSide, CoinMarkSide},
+            Rect{oval.Width - inset - CoinMarkSide, top, CoinMarkSide, CoinMarkSide}};
+}
+
+// A paint's mark on its colour button: centred, three fifths of the button's height, within the
+// button.
+constexpr Rect MarkWithin(const Rect& button) {
+    const int side = button.Height * 3 / 5;
+    return {(button.Width - side) / 2, (button.Height - side) / 2, side, side};
+}
+
 constexpr Rect LeftPan{600, 4200, 975, 135};
 constexpr Rect RightPan{3000, 4200, 975, 135};
 

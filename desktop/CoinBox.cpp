@@ -7,7 +7,9 @@
 #include <QPainter>
 
 #include "board/Layout.h"
+#include "board/view/CoinNumbers.h"
 #include "desktop/BoardColours.h"
+#include "desktop/PaintMarkDrawing.h"
 #include "desktop/Twips.h"
 
 namespace quindle {
@@ -24,6 +26,13 @@ void CoinBox::SetFill(Colour fill) {
     }
 }
 
+void CoinBox::SetMarked(bool marked) {
+    if (marked != marked_) {
+        marked_ = marked;
+        update();
+    }
+}
+
 void CoinBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -32,16 +41,22 @@ void CoinBox::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     painter.setBrush(ToQColor(fill_, palette()));
     painter.drawEllipse(oval);
+    if (marked_) {
+        for (const layout::Rect& mark : layout::CoinMarks(coin_)) {
+            DrawPaintMark(painter, fill_, twips::RectF(mark));
+        }
+    }
 
-    // The number is drawn as a disabled label is: etched, grey over a white shadow one device
-    // pixel away.
+    // The number is drawn as a disabled label is: etched, its paint's grey over its shadow one
+    // device pixel away.
+    const EtchedNumber& etched = NumberOn(fill_);
     const QRectF number = twips::RectF(layout::CoinNumber(coin_));
     const QString text = QString::number(coin_);
     const qreal devicePixel = 1.0 / devicePixelRatioF();
-    painter.setPen(QColor::fromRgb(CoinNumberShadowRgb));
+    painter.setPen(QColor::fromRgb(etched.Shadow));
     painter.drawText(number.translated(devicePixel, devicePixel), Qt::AlignLeft | Qt::AlignTop,
                      text);
-    painter.setPen(QColor::fromRgb(CoinNumberRgb));
+    painter.setPen(QColor::fromRgb(etched.Ink));
     painter.drawText(number, Qt::AlignLeft | Qt::AlignTop, text);
 
     // Drawn within the box, which is wider than its oval, so focus neither moves nor resizes it.

@@ -20,6 +20,9 @@ class CoinBox final : public QWidget {
     CoinIndex Coin() const { return coin_; }
     Colour Fill() const { return fill_; }
     void SetFill(Colour fill);
+    // Its paint's mark, each side of its number, while the player wants the paints marked.
+    void SetMarked(bool marked);
+    bool Marked() const { return marked_; }
     // The coin's click, as a press from the keyboard or assistive technology makes it.
     void Click() { emit clicked(coin_); }
 
@@ -37,6 +40,7 @@ class CoinBox final : public QWidget {
   private:
     CoinIndex coin_;
     Colour fill_ = Colour::Yellow;
+    bool marked_ = false;
 };
 
 }  // namespace quindle

@@ -6,24 +6,13 @@
 
 namespace quindle {
 
-// What a cell of the picture of the possibilities shows, kept in the cell under MarkRole; its
-// text is what a screen reader hears.
-enum class Mark {
-    OpenCoin,
-    GenuineCoin,
-    MayBeLight,
-    NotLight,
-    MayBeHeavy,
-    NotHeavy,
-    OffTheScale,
-    LeftPan,
-    RightPan
-};
+// A cell of the picture of the possibilities keeps the board's mark under MarkRole and the
+// lettering drawn on it under LetteringRole; its text is what a screen reader hears.
 constexpr int MarkRole = Qt::UserRole;
+constexpr int LetteringRole = Qt::UserRole + 1;
 
-// Draws the marks of the picture instead of their words: a coin as the game draws it (faded
-// once proved genuine), a light mark pointing up and a heavy mark pointing down in the game's
-// colours (faded and struck out once ruled out), and the pan of a coin in the good weighing.
+// Draws each cell's mark as the board's table of marks describes it, in the inks of the palette
+// in use, instead of its words.
 class PictureMarks final : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;

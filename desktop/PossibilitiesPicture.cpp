@@ -7,65 +7,34 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "board/analysis/Marks.h"
 #include "desktop/PictureMarks.h"
 
 namespace quindle {
 
 namespace {
 
-namespace words = analysis::picture;
-
-QTableWidgetItem* Cell(const char* words, Mark mark) {
-    auto* item = new QTableWidgetItem(QString::fromUtf8(words));
-    item->setData(MarkRole, QVariant::fromValue(mark));
+QTableWidgetItem* Item(const analysis::Cell& cell) {
+    auto* item = new QTableWidgetItem(QString::fromStdString(cell.Spoken));
+    item->setData(MarkRole, static_cast<int>(cell.Shows));
+    item->setData(LetteringRole, QString::fromStdString(cell.Lettering));
     item->setFlags(Qt::ItemIsEnabled);
     return item;
 }
 
-QTableWidgetItem* CoinCell(CoinIndex coin, const Possibilities& open) {
-    auto* item = new QTableWidgetItem(QString::number(coin));
-    const bool genuine = Holds(open.Genuine(), coin);
-    item->setData(MarkRole, QVariant::fromValue(genuine ? Mark::GenuineCoin : Mark::OpenCoin));
-    item->setFlags(Qt::ItemIsEnabled);
-    return item;
-}
-
-QTableWidgetItem* PanCell(CoinIndex coin, const Pans& suggested) {
-    if (Holds(suggested.Left, coin)) {
-        return Cell(words::OnLeft(), Mark::LeftPan);
-    }
-    if (Holds(suggested.Right, coin)) {
-        return Cell(words::OnRight(), Mark::RightPan);
-    }
-    return Cell(words::No(), Mark::OffTheScale);
-}
-
-// Only the hint's picture shows a weighing on it.
-bool ShowsAWeighing(const analysis::Picture& picture) {
-    return picture.Suggested != Pans{};
-}
-
-QStringList Headers(const analysis::Picture& picture) {
-    QStringList headers{words::CoinHeader(), words::LightHeader(), words::HeavyHeader()};
-    if (ShowsAWeighing(picture)) {
-        headers << words::SuggestedHeader();
+QStringList HeaderWords(const analysis::Picture& picture) {
+    QStringList headers;
+    for (const std::string& header : analysis::Headers(picture)) {
+        headers << QString::fromStdString(header);
     }
     return headers;
 }
 
 void FillRows(QTableWidget& table, const analysis::Picture& picture) {
-    const Possibilities& open = picture.Open;
-    for (CoinIndex coin = FirstCoin; coin < FirstCoin + CoinCount; ++coin) {
-        const int row = coin - FirstCoin;
-        table.setItem(row, 0, CoinCell(coin, open));
-        table.setItem(row, 1,
-                      Holds(open.Light, coin) ? Cell(words::Yes(), Mark::MayBeLight)
-                                              : Cell(words::No(), Mark::NotLight));
-        table.setItem(row, 2,
-                      Holds(open.Heavy, coin) ? Cell(words::Yes(), Mark::MayBeHeavy)
-                                              : Cell(words::No(), Mark::NotHeavy));
-        if (ShowsAWeighing(picture)) {
-            table.setItem(row, 3, PanCell(coin, picture.Suggested));
+    const std::vector<std::vector<analysis::Cell>> rows = analysis::Rows(picture);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < rows[row].size(); ++column) {
+            table.setItem(static_cast<int>(row), static_cast<int>(column), Item(rows[row][column]));
         }
     }
 }
@@ -102,7 +71,7 @@ PossibilitiesPicture::PossibilitiesPicture(const analysis::Picture& picture, QWi
     auto* label = new QLabel(caption, this);
     label->setWordWrap(true);
 
-    const QStringList headers = Headers(picture);
+    const QStringList headers = HeaderWords(picture);
     table_ = new QTableWidget(CoinCount, static_cast<int>(headers.size()), this);
     table_->setAccessibleName(caption);
     table_->setHorizontalHeaderLabels(headers);

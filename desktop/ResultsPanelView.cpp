@@ -32,8 +32,8 @@ void DrawCondensed(QPainter& painter, QPoint at, const QString& text, double roo
 }  // namespace
 
 ResultsPanelView::ResultsPanelView(QWidget* parent) : QFrame(parent) {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(1);
+    // A one-pixel edge of its own, where a sunken panel's light side would vanish on a light face.
+    setContentsMargins(1, 1, 1, 1);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -45,30 +45,34 @@ void ResultsPanelView::Show(const ResultsPanel& panel) {
     }
 }
 
-void ResultsPanelView::paintEvent(QPaintEvent* event) {
-    {
-        QPainter painter(this);
-        painter.fillRect(contentsRect(), ToQColor(shown_.Background, palette()));
-        // Cyan is cyan in every theme, so what is printed on it stays black.
-        painter.setPen(shown_.Background == Colour::ButtonFace
-                           ? palette().color(QPalette::ButtonText)
-                           : QColor(Qt::black));
-        const QFontMetrics metrics = fontMetrics();
-        const QPoint origin = contentsRect().topLeft();
-        int baseline = origin.y() + metrics.ascent();
-        const std::vector<PrintedLine>& lines = shown_.Lines();
-        for (std::size_t row = 0; row < lines.size(); ++row) {
-            for (std::size_t at = 0; at < lines[row].size(); ++at) {
-                const PrintedText& printed = lines[row][at];
-                const int x =
-                    origin.x() + twips::ToPixels((printed.Column - 1) * layout::ResultsColumnWidth);
-                DrawCondensed(painter, QPoint(x, baseline), QString::fromStdString(printed.Text),
-                              twips::ToPixelsF(shown_.Room(row, at)));
-            }
-            baseline += metrics.lineSpacing();
+void ResultsPanelView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), EdgeColour(palette()));
+    painter.fillRect(contentsRect(), ToQColor(shown_.Background, palette()));
+    // Cyan is cyan in every theme, so what is printed on it stays black.
+    const QColor print = shown_.Background == Colour::ButtonFace
+                             ? palette().color(QPalette::ButtonText)
+                             : QColor(Qt::black);
+    painter.setPen(print);
+    const QFontMetrics metrics = fontMetrics();
+    const QPoint origin = contentsRect().topLeft();
+    int baseline = origin.y() + metrics.ascent();
+    const std::vector<PrintedLine>& lines = shown_.Lines();
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        for (std::size_t at = 0; at < lines[row].size(); ++at) {
+            const PrintedText& printed = lines[row][at];
+            const int x =
+                origin.x() + twips::ToPixels((printed.Column - 1) * layout::ResultsColumnWidth);
+            DrawCondensed(painter, QPoint(x, baseline), QString::fromStdString(printed.Text),
+                          twips::ToPixelsF(shown_.Room(row, at)));
         }
+        baseline += metrics.lineSpacing();
     }
-    QFrame::paintEvent(event);
+    // The focus mark lies inside the edge, in the print's colour, which reads on the record.
+    if (hasFocus()) {
+        painter.setPen(QPen(print, 1, Qt::DotLine));
+        painter.drawRect(contentsRect().adjusted(0, 0, -1, -1));
+    }
 }
 
 }  // namespace quindle

@@ -16,6 +16,7 @@
 #include "desktop/CoinBox.h"
 #include "desktop/GameFont.h"
 #include "desktop/GameIcon.h"
+#include "desktop/KeptGame.h"
 #include "desktop/PanBar.h"
 #include "desktop/ResultsPanelView.h"
 #include "desktop/Twips.h"
@@ -24,8 +25,9 @@
 namespace quindle {
 
 // The load of the window: the board, made with the window, has captured the layout; the window
-// takes its place and size, and the first game is dealt. The caller shows the window.
-frmCoins::frmCoins(RandomSource& random) : board_(*this, random) {
+// takes its place and size, and the kept game is dealt back, or a first game dealt. The caller
+// shows the window.
+frmCoins::frmCoins(RandomSource& random, KeptGame& kept) : board_(*this, random), kept_(kept) {
     // Coins are buttons to assistive technology. Qt keeps a factory only once, however many
     // windows install it.
     QAccessible::installFactory(CoinAccessible::Factory);
@@ -38,13 +40,14 @@ frmCoins::frmCoins(RandomSource& random) : board_(*this, random) {
     setWindowIcon(GameIcon());
     BuildControls();
     BuildMenus();
+    RestoreMarks();
     tmr1.setObjectName("tmr1");
     tmr1.setInterval(TiltTickInterval);
     tmr1.setTimerType(Qt::PreciseTimer);
     connect(&tmr1, &QTimer::timeout, this, [this] { Handle(&CoinBoard::TiltStep); });
 
     FitToFrame();
-    Handle(&CoinBoard::NewGame);
+    DealFirstGame();
 }
 
 frmCoins::~frmCoins() = default;
@@ -72,9 +75,27 @@ void frmCoins::moveEvent(QMoveEvent* event) {
     }
 }
 
+// As the page does after a reload: the kept game if the board takes it back, a tilt that was
+// running running on; otherwise a new deal, kept at once in place of whatever was refused.
+void frmCoins::DealFirstGame() {
+    if (kept_.DealBack(board_)) {
+        Redraw();
+    } else {
+        Handle(&CoinBoard::NewGame);
+    }
+}
+
+// An event is finished, and kept, once its handler has returned: after a message box it opened
+// has been answered, so a crash with the box open deals back the game as it was before the
+// event, as a reload does in the page.
 void frmCoins::Handle(const std::function<void(CoinBoard&)>& operation) {
+    ++handling_;
     operation(board_);
     Redraw();
+    --handling_;
+    if (handling_ == 0) {
+        kept_.Keep(board_);
+    }
 }
 
 void frmCoins::Forward(QAbstractButton* button, std::function<void(CoinBoard&)> operation) {
@@ -132,8 +153,14 @@ PlayAgainAnswer frmCoins::ShowPlayAgain() {
     return playAgain_->Ask();
 }
 
-// Every loop ends, the nested ones of open dialogs included, so no further event runs.
+// Quit and Play Again's No end the game with the program, as in the page.
 void frmCoins::EndProgram() {
+    kept_.Forget();
+    CloseAndExit();
+}
+
+// Every loop ends, the nested ones of open dialogs included, so no further event runs.
+void frmCoins::CloseAndExit() {
     tmr1.stop();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         window->hide();
@@ -153,10 +180,11 @@ void frmCoins::FocusResults() {
     picResults(0)->setFocus();
 }
 
-// Closing the main window from its frame ends the game as Quit does.
+// Closing the main window from its frame, or logging out, ends the program as Quit does but
+// leaves the game kept, to be dealt back at the next start.
 void frmCoins::closeEvent(QCloseEvent* event) {
     event->accept();
-    EndProgram();
+    CloseAndExit();
 }
 
 }  // namespace quindle

@@ -22,6 +22,7 @@ namespace quindle {
 class CoinBox;
 class PanBar;
 class ResultsPanelView;
+class KeptGame;
 class frmAbout;
 class frmHow;
 class frmPlayAgain;
@@ -29,12 +30,13 @@ class frmWeighings;
 class frmWhatIs;
 
 // The main window: owns the one board, forwards every click, menu command and timer tick to it
-// and then redraws from the board's view. It is also the board's host.
+// and then redraws from the board's view, and keeps the game after every event. It is also the
+// board's host.
 class frmCoins final : public QMainWindow, public BoardHost {
     Q_OBJECT
 
   public:
-    explicit frmCoins(RandomSource& random);
+    frmCoins(RandomSource& random, KeptGame& kept);
     ~frmCoins() override;
 
     const CoinBoard& Board() const { return board_; }
@@ -55,11 +57,17 @@ class frmCoins final : public QMainWindow, public BoardHost {
     void FindControls();
     void BuildMenus();
     std::function<void()> MenuCommand(const std::string& item);
+    void ShowMarks(bool shown);
+    void RestoreMarks();
+    void MarksChosen();
     void FocusCoinAfter(CoinIndex coin, keys::Arrow arrow);
     void FitToFrame();
+    void DealFirstGame();
+    void CloseAndExit();
 
     // Every event reaches the board here: its one operation, then every control is brought in
-    // line with the board. Whatever must follow every event belongs in this member.
+    // line with the board, and the game is kept. Whatever must follow every event belongs in this
+    // member.
     void Handle(const std::function<void(CoinBoard&)>& operation);
     // A button's click handled as one board operation.
     void Forward(QAbstractButton* button, std::function<void(CoinBoard&)> operation);
@@ -70,6 +78,10 @@ class frmCoins final : public QMainWindow, public BoardHost {
     void ShowWeighings();
 
     CoinBoard board_;
+    KeptGame& kept_;
+    // How many events are being handled: a tilt tick handled while another event's message box
+    // waits is handled inside that event.
+    int handling_ = 0;
     QMargins knownFrame_;
 
     QWidget* client = nullptr;

@@ -38,7 +38,7 @@ QWidget* Made(const controls::Control& control, QWidget* parent) {
         case Kind::Button:
             return new QPushButton(caption, parent);
         case Kind::ColourButton:
-            return new ColourButton(control.Face, parent);
+            return new ColourButton(control.Face, control.Place, parent);
         case Kind::ResultsPanel:
             break;
     }

@@ -6,6 +6,9 @@
 
 #include "board/analysis/WeighingAnalysis.h"
 #include "board/view/Menus.h"
+#include "desktop/CoinBox.h"
+#include "desktop/ColourButton.h"
+#include "desktop/PlayerSettings.h"
 #include "desktop/frmAbout.h"
 #include "desktop/frmCoins.h"
 #include "desktop/frmHow.h"
@@ -36,6 +39,31 @@ void frmCoins::ShowWeighings() {
     weighings_->exec();
 }
 
+// The paints' marks on every coin and colour button, or on none.
+void frmCoins::ShowMarks(bool shown) {
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        picCoin(i)->SetMarked(shown);
+    }
+    for (ColourButton* button : client->findChildren<ColourButton*>()) {
+        button->SetMarked(shown);
+    }
+}
+
+// The marks as the player left them at the last run; the item shows whether they are on.
+void frmCoins::RestoreMarks() {
+    const bool shown = player_settings::MarksShown();
+    findChild<QAction*>("mnuMarks")->setChecked(shown);
+    ShowMarks(shown);
+}
+
+// The item has already turned itself on or off when it runs; the choice is kept at once, as it
+// would be lost with a crash.
+void frmCoins::MarksChosen() {
+    const bool shown = findChild<QAction*>("mnuMarks")->isChecked();
+    player_settings::KeepMarksShown(shown);
+    ShowMarks(shown);
+}
+
 // What each item of the menu bar does, by its name.
 std::function<void()> frmCoins::MenuCommand(const std::string& item) {
     const std::map<std::string, std::function<void()>> commands{
@@ -44,6 +72,7 @@ std::function<void()> frmCoins::MenuCommand(const std::string& item) {
         {"mnuAbout", [this] { ShowModally(about_); }},
         {"mnuWeighings", [this] { ShowWeighings(); }},
         {"mnuNewGame", [this] { Handle(&CoinBoard::NewGame); }},
+        {"mnuMarks", [this] { MarksChosen(); }},
         {"mnuQuit", [this] { EndProgram(); }},
         {"mnuSFW", [this] { Handle(&CoinBoard::StandardFirstWeighing); }},
         {"mnuSSW1", [this] { Handle(&CoinBoard::StandardSecondWeighingOne); }},
@@ -63,8 +92,9 @@ void frmCoins::BuildMenus() {
                 shown->addSeparator();
             }
             if (item.Caption != nullptr) {
-                shown->addAction(item.Caption, this, MenuCommand(item.Name))
-                    ->setObjectName(item.Name);
+                QAction* action = shown->addAction(item.Caption, this, MenuCommand(item.Name));
+                action->setObjectName(item.Name);
+                action->setCheckable(item.Checkable);
             }
             if (item.CtrlFunctionKey != 0) {
                 auto* shortcut = new QShortcut(

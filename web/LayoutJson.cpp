@@ -6,14 +6,17 @@
 // place. The field names here are the page's and the browser tests' vocabulary.
 #include "web/LayoutJson.h"
 
+#include <string>
 #include <utility>
 
 #include "board/BoardHost.h"
 #include "board/Layout.h"
 #include "board/view/Captions.h"
+#include "board/view/CoinNumbers.h"
 #include "board/view/Controls.h"
 #include "board/view/Keys.h"
 #include "board/view/Menus.h"
+#include "board/view/Themes.h"
 #include "web/JsonParts.h"
 #include "web/JsonText.h"
 
@@ -69,6 +72,7 @@ void MenuBar(JsonText& json) {
                                                       ? std::string()
                                                       : "F" + std::to_string(item.CtrlFunctionKey));
                             json.Field("separatorAbove", item.SeparatorAbove);
+                            json.Field("checkable", item.Checkable);
                         });
                     }
                 });
@@ -129,13 +133,50 @@ const char* KindName(controls::Kind kind) {
     return "resultsPanel";
 }
 
-// A coin's oval and number, within its box.
+// A coin's oval, number and the places of its paint's marks, within its box.
 void CoinParts(JsonText& json, CoinIndex coin) {
     json.Field("coin", coin);
     json.Key("oval");
     Rect(json, layout::CoinOval(coin));
     json.Key("number");
     Rect(json, layout::CoinNumber(coin));
+    json.Key("marks");
+    json.Array([&] {
+        for (const layout::Rect& mark : layout::CoinMarks(coin)) {
+            Rect(json, mark);
+        }
+    });
+}
+
+// A colour button's paint and where its mark stands within it, at each of its sizes.
+void ColourButtonParts(JsonText& json, const controls::Control& control) {
+    json.Field("face", json_parts::ColourCss(control.Face));
+    json.Field("paint", ColourName(control.Face));
+    json.Key("mark");
+    Rect(json, layout::MarkWithin(control.Place));
+    if (control.Larger) {
+        json.Key("largerMark");
+        Rect(json, layout::MarkWithin(*control.Larger));
+    }
+}
+
+// Each paint's mark by the paint's name: its outline as a CSS polygon, in percentages of the
+// square it fills, and its ink.
+void MarksOfPaints(JsonText& json) {
+    json.Object([&] {
+        for (const PaintMark& mark : PaintMarks) {
+            json.Key(ColourName(mark.Of));
+            json.Object([&] {
+                std::string outline = "polygon(";
+                for (const MarkPoint& point : mark.Shape) {
+                    outline += std::to_string(point.X) + "% " + std::to_string(point.Y) + "%, ";
+                }
+                outline.replace(outline.size() - 2, 2, ")");
+                json.Field("outline", outline);
+                json.Field("ink", RgbCss(mark.InkRgb));
+            });
+        }
+    });
 }
 
 // A control of the main window, one row of the board's table. A control that clicks passes
@@ -153,11 +194,39 @@ void Control(JsonText& json, const controls::Control& control) {
             CoinParts(json, control.OnClick.Coin);
         }
         if (control.Is == controls::Kind::ColourButton) {
-            json.Field("face", json_parts::ColourCss(control.Face));
+            ColourButtonParts(json, control);
         }
         if (control.Larger) {
             json.Key("larger");
             Rect(json, *control.Larger);
+        }
+    });
+}
+
+// Each paint's etched number, by the paint's name as the view names a coin's fill.
+void CoinNumberInks(JsonText& json) {
+    json.Object([&] {
+        for (const EtchedNumber& number : CoinNumbers) {
+            json.Key(ColourName(number.Paint));
+            json.Object([&] {
+                json.Field("ink", RgbCss(number.Ink));
+                json.Field("shadow", RgbCss(number.Shadow));
+            });
+        }
+    });
+}
+
+// The colours of each look, by its name; the page's style takes the one the system asks for.
+void ThemeColourSets(JsonText& json) {
+    json.Object([&] {
+        for (const ThemeColours& theme : Themes) {
+            json.Key(theme.Name);
+            json.Object([&] {
+                json.Field("face", RgbCss(theme.Face));
+                json.Field("ink", RgbCss(theme.Ink));
+                json.Field("edge", RgbCss(theme.Edge));
+                json.Field("focus", RgbCss(theme.Focus));
+            });
         }
     });
 }
@@ -185,11 +254,12 @@ std::string LayoutJson() {
         }
         json.Field("resultsColumn", layout::ResultsColumnWidth);
         json.Field("tiltTickMs", static_cast<int>(TiltTickInterval.count()));
-        json.Key("coinNumber");
-        json.Object([&] {
-            json.Field("css", RgbCss(CoinNumberRgb));
-            json.Field("shadow", RgbCss(CoinNumberShadowRgb));
-        });
+        json.Key("coinNumbers");
+        CoinNumberInks(json);
+        json.Key("themes");
+        ThemeColourSets(json);
+        json.Key("paintMarks");
+        MarksOfPaints(json);
         json.Key("captions");
         Captions(json);
         json.Key("menus");

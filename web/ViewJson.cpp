@@ -5,8 +5,10 @@
 // place. The field names here are the page's and the browser tests' vocabulary.
 #include "web/ViewJson.h"
 
+#include <array>
 #include <utility>
 
+#include "board/analysis/Marks.h"
 #include "board/analysis/WeighingAnalysis.h"
 #include "board/view/HelpPages.h"
 #include "board/view/SpokenWords.h"
@@ -68,28 +70,25 @@ void Coin(JsonText& json, CoinIndex i) {
     });
 }
 
-// The coins of a set, by number.
-void CoinList(JsonText& json, CoinSet coins) {
-    json.Array([&] {
-        for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
-            if (Holds(coins, i)) {
-                json.Value(i);
-            }
-        }
-    });
-}
-
 void Picture(JsonText& json, const analysis::Picture& picture) {
     json.Object([&] {
         json.Field("caption", picture.Caption);
-        json.Key("light");
-        CoinList(json, picture.Open.Light);
-        json.Key("heavy");
-        CoinList(json, picture.Open.Heavy);
-        json.Key("left");
-        CoinList(json, picture.Suggested.Left);
-        json.Key("right");
-        CoinList(json, picture.Suggested.Right);
+        json.Key("headers");
+        Texts(json, analysis::Headers(picture));
+        json.Key("rows");
+        json.Array([&] {
+            for (const std::vector<analysis::Cell>& row : analysis::Rows(picture)) {
+                json.Array([&] {
+                    for (const analysis::Cell& cell : row) {
+                        json.Object([&] {
+                            json.Field("mark", analysis::LookOf(cell.Shows).Name);
+                            json.Field("spoken", cell.Spoken);
+                            json.Field("lettering", cell.Lettering);
+                        });
+                    }
+                });
+            }
+        });
     });
 }
 
@@ -104,17 +103,32 @@ void Section(JsonText& json, const analysis::Section& section) {
     });
 }
 
-void PictureWords(JsonText& json) {
-    namespace words = analysis::picture;
+const char* InkName(analysis::Ink ink) {
+    static constexpr std::array<const char*, 4> names{"none", "text", "ground", "faded"};
+    return names.at(static_cast<std::size_t>(ink));
+}
+
+const char* FigureName(analysis::Figure figure) {
+    static constexpr std::array<const char*, 5> names{"oval", "pointing-up", "pointing-down",
+                                                      "pill", "nothing"};
+    return names.at(static_cast<std::size_t>(figure));
+}
+
+// The board's table of marks, each by its name, for the page to draw them by.
+void MarkLooks(JsonText& json) {
     json.Object([&] {
-        json.Field("coin", words::CoinHeader());
-        json.Field("light", words::LightHeader());
-        json.Field("heavy", words::HeavyHeader());
-        json.Field("suggested", words::SuggestedHeader());
-        json.Field("yes", words::Yes());
-        json.Field("no", words::No());
-        json.Field("onLeft", words::OnLeft());
-        json.Field("onRight", words::OnRight());
+        for (const analysis::MarkLook& look : analysis::MarkLooks) {
+            json.Key(look.Name);
+            json.Object([&] {
+                json.Field("figure", FigureName(look.Drawn));
+                json.Field("fill", InkName(look.Fill));
+                json.Field("line", InkName(look.Line));
+                json.Field("letters", InkName(look.Letters));
+                json.Field("dashed", look.Dashed);
+                json.Field("struck", look.Struck);
+                json.Field("bold", look.Bold);
+            });
+        }
     });
 }
 
@@ -167,8 +181,8 @@ std::string HelpPagesJson() {
 std::string WeighingsJson(bool hintAsked) {
     JsonText json;
     json.Object([&] {
-        json.Key("words");
-        PictureWords(json);
+        json.Key("marks");
+        MarkLooks(json);
         json.Key("sections");
         json.Array([&] {
             for (const analysis::Section& section :

@@ -14,8 +14,8 @@ std::string ViewJson();
 std::string HelpPagesJson();
 
 // "What The Weighings Show" for the game as it stands, with a good weighing when one was asked
-// for: its sections, each with its paragraphs and the picture beside them, and the words a screen
-// reader hears of the pictures.
+// for: its sections, each with its paragraphs and the picture beside them, each cell with its mark
+// and the words a screen reader hears, and the board's table of how each mark is drawn.
 std::string WeighingsJson(bool hintAsked);
 
 }  // namespace quindle

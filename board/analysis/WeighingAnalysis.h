@@ -122,16 +122,4 @@ std::vector<std::string> AnalysisLines(const GameAnalysis& analysis);
 // The window "What The Weighings Show" for the game as it stands.
 std::vector<Section> WhatTheWeighingsShow(const CoinBoard& board, bool hintAsked = false);
 
-// The words a screen reader hears of a picture, read as a table: a row for each coin.
-namespace picture {
-const char* CoinHeader();
-const char* LightHeader();
-const char* HeavyHeader();
-const char* SuggestedHeader();
-const char* Yes();
-const char* No();
-const char* OnLeft();
-const char* OnRight();
-}  // namespace picture
-
 }  // namespace quindle::analysis

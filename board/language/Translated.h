@@ -21,6 +21,12 @@ const char* TranslatedIn(const char* context, const char* english);
 // another for every other count, Polish three.
 const char* TranslatedCount(const char* one, const char* many, unsigned long n);
 
+// A text of a constant table, marked for the template with its context and kept in English: the
+// table's reader translates it with TranslatedIn and the same context when it hands it out.
+constexpr const char* ForTranslationIn(const char* /*context*/, const char* english) {
+    return english;
+}
+
 }  // namespace quindle
 
 namespace quindle::language {

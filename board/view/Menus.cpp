@@ -30,6 +30,12 @@ std::vector<Menu> Bar() {
          // TRANSLATORS: the items of the Game menu: deal a new game, or end the program; "&"
          // marks each one's letter, unique in the menu.
          {{"mnuNewGame", Translated("&New Game")},
+          // A player's setting rather than a part of the game: it leaves the rules and the
+          // saved game alone.
+          // TRANSLATORS: an item of the Game menu, ticked when on: it draws a mark for each
+          // colour on the colour buttons and the painted coins, for players who do not tell the
+          // colours apart; "&" marks its letter, unique in the menu.
+          {"mnuMarks", Translated("Mark &Colors"), 0, false, true},
           {"mnuQuit", Translated("&Quit")},
           {"mnuSFW", nullptr, 5},
           {"mnuSSW1", nullptr, 6},

@@ -16,6 +16,8 @@ struct Item {
     int CtrlFunctionKey = 0;
     // A separator is drawn above the item, parting it from those before.
     bool SeparatorAbove = false;
+    // The item is a setting, on or off, and shows which beside its caption.
+    bool Checkable = false;
 };
 
 struct Menu {
@@ -24,7 +26,8 @@ struct Menu {
     std::vector<Item> Items;
 };
 
-// From the left: Help, then Game with its three hidden demonstration weighings.
+// From the left: Help, then Game with the paints' marks and its three hidden demonstration
+// weighings.
 const std::vector<Menu>& MenuBar();
 
 }  // namespace quindle::menus

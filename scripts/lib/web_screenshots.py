@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Shoots the web edition as a player sees it: at device pixel ratio 1 and 2, on a phone's
 screen, zoomed, in the system's dark look and in high contrast, at the start, after a tipped weighing,
-with How To Play open and with What The Weighings Show open.
+with How To Play open and with What The Weighings Show open, before and after Show A Good
+Weighing.
     web_screenshots.py SITE_FOLDER OUT_FOLDER"""
 import os
 import sys
@@ -48,6 +49,9 @@ try:
             click("mnuWeighings")
             time.sleep(0.3)
             driver.save_screenshot(f"{out}/{name}-weighings.png")
+            click("weighings-hint")
+            time.sleep(0.3)
+            driver.save_screenshot(f"{out}/{name}-weighings-hint.png")
         finally:
             driver.quit()
 finally:

@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "board/analysis/Marks.h"
 #include "board/analysis/WeighingAnalysis.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/ClassicStrategy.h"
@@ -198,6 +199,28 @@ bool IsAccepted(const RecordedWeighing& weighing) {
            (weighing.Left & weighing.Right) == 0;
 }
 
+// Each row of a picture marks what the hypotheses leave of its coin: genuine where none is left,
+// the odd coin where no other coin is, and each weight open or ruled out.
+void ExpectMarksAgree(const analysis::Picture& picture, Hypotheses open) {
+    const std::vector<std::vector<analysis::Cell>> rows = analysis::Rows(picture);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(CoinCount));
+    for (CoinIndex coin = FirstCoin; coin <= LastCoin; ++coin) {
+        const std::vector<analysis::Cell>& row = rows.at(static_cast<std::size_t>(coin - 1));
+        const bool light = (open & Hypothesis(coin, false)) != 0;
+        const bool heavy = (open & Hypothesis(coin, true)) != 0;
+        const analysis::Mark coinMark = !light && !heavy       ? analysis::Mark::GenuineCoin
+                                        : CoinsOpen(open) == 1 ? analysis::Mark::OddCoin
+                                                               : analysis::Mark::Coin;
+        EXPECT_EQ(row.at(0).Shows, coinMark) << "coin " << int{coin};
+        EXPECT_EQ(row.at(1).Shows,
+                  light ? analysis::Mark::MayBeLight : analysis::Mark::LightRuledOut)
+            << "coin " << int{coin};
+        EXPECT_EQ(row.at(2).Shows,
+                  heavy ? analysis::Mark::MayBeHeavy : analysis::Mark::HeavyRuledOut)
+            << "coin " << int{coin};
+    }
+}
+
 // Checks every report of an analysis against the brute force, and, once the game has ended,
 // that the plan's weighings are accepted, come out as the deal makes them, and leave only the
 // odd coin open.
@@ -229,6 +252,7 @@ void ExpectAgrees(const GameState& game) {
             sections.at(static_cast<std::size_t>(k) + 1).Beside;
         ASSERT_TRUE(picture.has_value());
         EXPECT_EQ(HypothesesOf(picture->Open), open) << "the picture beside it";
+        ExpectMarksAgree(*picture, open);
         EXPECT_EQ(report.Findable, Findable(open, weighings - 1));
     }
     if (game.Guessed == 0) {

@@ -53,10 +53,10 @@ TEST(MenuBar, HelpThenGameWithTheDemonstrationsHiddenOnCtrlF5ToF7) {
     EXPECT_STREQ(bar[0].Caption, "&Help");
     EXPECT_STREQ(bar[1].Name, "mnuGame");
     EXPECT_STREQ(bar[1].Caption, "Ga&me");
-    ASSERT_EQ(bar[1].Items.size(), 5U);
+    ASSERT_EQ(bar[1].Items.size(), 6U);
     const char* const hidden[] = {"mnuSFW", "mnuSSW1", "mnuSSW2"};
     for (int n = 0; n < 3; ++n) {
-        const menus::Item& item = bar[1].Items[static_cast<std::size_t>(2 + n)];
+        const menus::Item& item = bar[1].Items[static_cast<std::size_t>(3 + n)];
         EXPECT_STREQ(item.Name, hidden[n]);
         EXPECT_EQ(item.Caption, nullptr);
         EXPECT_EQ(item.CtrlFunctionKey, 5 + n);
@@ -82,6 +82,20 @@ TEST(MenuBar, NoTwoMnemonicsClashWithinAMenuOrAcrossTheBar) {
         EXPECT_EQ(items.find('\0'), std::string::npos) << menu.Name;
     }
     EXPECT_EQ(titles, "hm");
+}
+
+// The paints' marks follow New Game, a setting that is on or off; no other item is.
+TEST(MenuBar, MarkColorsFollowsNewGameAndIsTheOneItemOnOrOff) {
+    const std::vector<menus::Item>& game = menus::MenuBar().at(1).Items;
+    EXPECT_STREQ(game[0].Name, "mnuNewGame");
+    EXPECT_STREQ(game[1].Name, "mnuMarks");
+    EXPECT_STREQ(game[1].Caption, "Mark &Colors");
+    EXPECT_STREQ(game[2].Name, "mnuQuit");
+    for (const menus::Menu& menu : menus::MenuBar()) {
+        for (const menus::Item& item : menu.Items) {
+            EXPECT_EQ(item.Checkable, std::string(item.Name) == "mnuMarks") << item.Name;
+        }
+    }
 }
 
 // The account of the weighings comes last in Help, set apart, on a letter of its own.

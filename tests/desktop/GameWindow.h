@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
 #include "desktop/CoinBox.h"
+#include "desktop/KeptGame.h"
 #include "desktop/frmCoins.h"
 #include "tests/desktop/ModalAnswer.h"
 #include "tests/support/DealSource.h"
@@ -16,12 +18,15 @@
 namespace quindle::testing {
 
 // The real main window with a chosen odd coin, shown and active, and ways to click its controls
-// by their names. The game runs quietly on every platform: a warning from Qt fails the test,
-// but for the offscreen platform's notices that it has no window manager to pass size hints to,
-// nor one to raise a menu's popup or give it the keyboard.
+// by their names. Its game is kept in a folder of its own, or in the one given, where an earlier
+// window may have kept one. The game runs quietly on every platform: a warning from Qt fails the
+// test, but for the offscreen platform's notices that it has no window manager to pass size hints
+// to, nor one to raise a menu's popup or give it the keyboard.
 struct GameWindow {
-    explicit GameWindow(CoinIndex odd = 12, bool heavy = true)
-        : source(odd, heavy), window(source) {
+    explicit GameWindow(CoinIndex odd = 12, bool heavy = true, const QString& folder = {})
+        : source(odd, heavy),
+          kept(folder.isEmpty() ? ownFolder.path() : folder),
+          window(source, kept) {
         QTest::failOnWarning(
             QRegularExpression("^(?!This plugin does not support "
                                "(propagateSizeHints|raise|grabbing the keyboard))"));
@@ -81,6 +86,8 @@ struct GameWindow {
     const CoinBoard& Board() const { return window.Board(); }
 
     DealSource source;
+    QTemporaryDir ownFolder;
+    KeptGame kept;
     frmCoins window;
 };
 

@@ -162,7 +162,7 @@ void MainWindowLayoutTest::MenusComeHelpFirstWithTheirItems() {
     for (QAction* item : menus[1]->menu()->actions()) {
         gameItems << item->text();
     }
-    QCOMPARE(gameItems, QStringList({"&New Game", "&Quit"}));
+    QCOMPARE(gameItems, QStringList({"&New Game", "Mark &Colors", "&Quit"}));
 }
 
 // In logical pixels: Play Again's client area, and its buttons within it.

@@ -15,8 +15,8 @@ class PaintTest : public QObject {
   private slots:
     void APaintedCoinShowsExactlyItsNewPaint_data();
     void APaintedCoinShowsExactlyItsNewPaint();
-    void ColourButtonsShowTheirPaintInsideAOnePixelBevel_data();
-    void ColourButtonsShowTheirPaintInsideAOnePixelBevel();
+    void ColourButtonsShowTheirPaintInsideAOnePixelEdge_data();
+    void ColourButtonsShowTheirPaintInsideAOnePixelEdge();
 };
 
 namespace {
@@ -75,7 +75,7 @@ void PaintTest::APaintedCoinShowsExactlyItsNewPaint() {
     QCOMPARE(PixelsOf(OnScreen(coin), was), 0);
 }
 
-void PaintTest::ColourButtonsShowTheirPaintInsideAOnePixelBevel_data() {
+void PaintTest::ColourButtonsShowTheirPaintInsideAOnePixelEdge_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QRgb>("paint");
     const struct {
@@ -90,7 +90,7 @@ void PaintTest::ColourButtonsShowTheirPaintInsideAOnePixelBevel_data() {
     }
 }
 
-void PaintTest::ColourButtonsShowTheirPaintInsideAOnePixelBevel() {
+void PaintTest::ColourButtonsShowTheirPaintInsideAOnePixelEdge() {
     QFETCH(QString, button);
     QFETCH(QRgb, paint);
     GameWindow game;

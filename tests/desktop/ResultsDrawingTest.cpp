@@ -26,11 +26,18 @@ namespace {
 constexpr int Column20 = 96;
 constexpr int InnerEdge = 176;
 
-// The columns of one printed line that hold ink: black on the record's cyan.
+// What a record prints, without the focus mark it takes once its weighing is recorded.
+QImage Printed(QWidget* panel) {
+    panel->clearFocus();
+    return panel->grab().toImage();
+}
+
+// The columns of one printed line that hold ink: black on the record's cyan, inside the record's
+// one-pixel edge, which is as dark as ink by this measure.
 QList<int> InkColumns(const QImage& image, int top, int height) {
     QList<int> columns;
-    for (int x = 0; x < image.width(); ++x) {
-        for (int y = top; y < top + height; ++y) {
+    for (int x = 1; x < image.width() - 1; ++x) {
+        for (int y = top; y < std::min(top + height, image.height() - 1); ++y) {
             if (qGreen(image.pixel(x, y)) < 128) {
                 columns << x;
                 break;
@@ -79,7 +86,7 @@ void ResultsDrawingTest::EveryCoinOfTheWidestRecordsStaysInsideThePanel() {
     // Widened, the panel no longer cuts off what runs past its edge, so the test sees it.
     auto* panel = game.Find<ResultsPanelView>("picResults(0)");
     panel->resize(3 * panel->width(), panel->height());
-    const QImage drawn = panel->grab().toImage();
+    const QImage drawn = Printed(panel);
     const int lineHeight = panel->fontMetrics().lineSpacing();
     const QList<int> ink = InkColumns(drawn, 1 + row * lineHeight, lineHeight);
     QVERIFY(!ink.isEmpty());
@@ -98,7 +105,7 @@ void ResultsDrawingTest::ARecordIsDrawnAtItsColumnsLineByLineOnCyan() {
     game.Click("cmdWeigh");
     QTRY_VERIFY(!game.Board().View().Results(0).Lines().empty());
     auto* panel = game.Find<ResultsPanelView>("picResults(0)");
-    const QImage drawn = panel->grab().toImage();
+    const QImage drawn = Printed(panel);
     const int lineHeight = panel->fontMetrics().lineSpacing();
     // Where each line's ink starts and ends, within two pixels (a column is five): signed
     // numbers start with a space three pixels wide.
@@ -129,7 +136,7 @@ void ResultsDrawingTest::ANarrowedListFillsItsRoomFromItsColumnToThePixel() {
     QTRY_VERIFY(!game.Board().View().Results(0).Lines().empty());
     auto* panel = game.Find<ResultsPanelView>("picResults(0)");
     panel->resize(3 * panel->width(), panel->height());
-    const QImage drawn = panel->grab().toImage();
+    const QImage drawn = Printed(panel);
     const QList<int> ink = InkColumns(drawn, 1, panel->fontMetrics().lineSpacing());
     QVERIFY(!ink.isEmpty());
     QCOMPARE(ink.first(), 99);

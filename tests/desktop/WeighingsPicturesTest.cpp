@@ -4,10 +4,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <algorithm>
 
+#include "desktop/PossibilitiesPicture.h"
 #include "tests/desktop/GameWindow.h"
 
 using namespace quindle;
@@ -22,6 +25,8 @@ class WeighingsPicturesTest : public QObject {
     void PicturesReadAsTablesOfWhatIsOpen_data();
     void PicturesReadAsTablesOfWhatIsOpen();
     void AGoodWeighingIsShownOnlyWhenAskedAndMovesNoCoin();
+    void PicturesDrawNoPaintInAnyLook_data();
+    void PicturesDrawNoPaintInAnyLook();
 };
 
 namespace {
@@ -75,12 +80,15 @@ WindowSeen ReadWindow(QWidget* window) {
 
 const QStringList PlainHeaders{"Coin", "May be light", "May be heavy"};
 
-// Twelve rows: the coin, whether it may be light, whether it may be heavy.
+// Twelve rows: the coin, whether it may be light, whether it may be heavy. A coin that may be
+// neither is heard as genuine.
 QList<QStringList> Rows(const QString& light, const QString& heavy) {
     QList<QStringList> rows;
     for (int coin = 1; coin <= 12; ++coin) {
-        rows << QStringList{QString::number(coin), light[coin - 1] == 'y' ? "yes" : "no",
-                            heavy[coin - 1] == 'y' ? "yes" : "no"};
+        const bool mayBeLight = light[coin - 1] == 'y';
+        const bool mayBeHeavy = heavy[coin - 1] == 'y';
+        rows << QStringList{QString::number(coin) + (mayBeLight || mayBeHeavy ? "" : ", genuine"),
+                            mayBeLight ? "yes" : "no", mayBeHeavy ? "yes" : "no"};
     }
     return rows;
 }
@@ -207,6 +215,70 @@ void WeighingsPicturesTest::AGoodWeighingIsShownOnlyWhenAskedAndMovesNoCoin() {
 
     QCOMPARE(again.Lines, before.Lines);
     QCOMPARE(again.Tables.size(), 2);
+}
+
+namespace {
+
+// The paints a player colours coins with: red, yellow, green, blue and cyan.
+const QList<QColor> Paints{QColor(0xff, 0, 0), QColor(0xff, 0xff, 0), QColor(0, 0xff, 0),
+                           QColor(0, 0, 0xff), QColor(0, 0xff, 0xff)};
+
+// Within a quarter of the way from a paint in each of red, green and blue.
+bool NearAPaint(QColor colour) {
+    return std::any_of(Paints.begin(), Paints.end(), [&](const QColor& paint) {
+        return qAbs(colour.red() - paint.red()) < 64 && qAbs(colour.green() - paint.green()) < 64 &&
+               qAbs(colour.blue() - paint.blue()) < 64;
+    });
+}
+
+QPalette Look(QColor text, QColor ground) {
+    QPalette look;
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+        look.setColor(role, text);
+    }
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
+        look.setColor(role, ground);
+    }
+    return look;
+}
+
+}  // namespace
+
+void WeighingsPicturesTest::PicturesDrawNoPaintInAnyLook_data() {
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("ground");
+    QTest::newRow("light") << QColor(0, 0, 0) << QColor(0xff, 0xff, 0xff);
+    QTest::newRow("dark") << QColor(0xee, 0xee, 0xee) << QColor(0x2a, 0x2a, 0x2a);
+    QTest::newRow("high contrast") << QColor(0xff, 0xff, 0xff) << QColor(0, 0, 0);
+}
+
+// Every mark, drawn in a look's inks: the odd coin proved and coins genuine, and coins open both
+// ways with the good weighing's pans. No pixel could be taken for a coin's paint, and the marks
+// are drawn in the text's own colour.
+void WeighingsPicturesTest::PicturesDrawNoPaintInAnyLook() {
+    QFETCH(QColor, text);
+    QFETCH(QColor, ground);
+    const Possibilities fourOpen{CoinBit(9) | CoinBit(10) | CoinBit(11) | CoinBit(12),
+                                 CoinBit(9) | CoinBit(10) | CoinBit(11) | CoinBit(12)};
+    for (const analysis::Picture& picture :
+         {analysis::Picture{"Coin 5, light", {CoinBit(5), 0}, {}},
+          analysis::Picture{
+              "A good weighing", fourOpen, {CoinBit(1) | CoinBit(9), CoinBit(10) | CoinBit(11)}}}) {
+        PossibilitiesPicture shown(picture, nullptr);
+        shown.setPalette(Look(text, ground));
+        const QImage image = shown.Table()->viewport()->grab().toImage();
+        int painted = 0;
+        int inText = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                painted += NearAPaint(pixel) ? 1 : 0;
+                inText += pixel.rgb() == text.rgb() ? 1 : 0;
+            }
+        }
+        QCOMPARE(painted, 0);
+        QVERIFY2(inText > 100, qPrintable(QString::number(inText)));
+    }
 }
 
 QTEST_MAIN(WeighingsPicturesTest)

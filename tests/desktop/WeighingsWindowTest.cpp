@@ -22,6 +22,7 @@ class WeighingsWindowTest : public QObject {
     void OpensFromTheHelpMenuOpenedByMouse();
     void OpensFromTheHelpMenuByKeyboardAndClosesOnEnter();
     void ChangesNothingInTheGame();
+    void TriesTheWeighingOnThePansAndChangesNothing();
     void AfterTheGameItTellsTheCoinAndFitsTheScreen();
 };
 
@@ -135,6 +136,34 @@ void WeighingsWindowTest::ChangesNothingInTheGame() {
     QVERIFY(game.Board().Game() == state);
     QVERIFY(game.Board().View() == view);
     QVERIFY(game.Find("picCoin(3)")->isVisible());
+}
+
+// With a weighing on the level pans the window tells each of its outcomes before it is spent, and
+// the game is as it was: the coins on their pans, Weigh Coins still shown.
+void WeighingsWindowTest::TriesTheWeighingOnThePansAndChangesNothing() {
+    GameWindow game(3, false);
+    game.Lay({1, 2, 3, 4}, {5, 6, 7, 8});
+    const GameState state = game.Board().Game();
+    const BoardView view = game.Board().View();
+    Seen seen;
+    ReadAndCloseNext(game, seen);
+
+    game.Find<QAction>("mnuWeighings")->trigger();
+
+    QVERIFY(seen.Closed);
+    const QStringList preview{
+        "On the scale now: coins 1, 2, 3 and 4 against coins 5, 6, 7 and 8. Before you weigh, "
+        "this is what each outcome would leave.",
+        "If the left side is heavier, 8 of the 24 possibilities would be left, and a plan could "
+        "still always find the odd coin.",
+        "If the right side is heavier, 8 of the 24 possibilities would be left, and a plan could "
+        "still always find the odd coin.",
+        "If the two sides balance, 8 of the 24 possibilities would be left, and a plan could "
+        "still always find the odd coin."};
+    QCOMPARE(seen.Lines.mid(seen.Lines.size() - 4), preview);
+    QVERIFY(game.Board().Game() == state);
+    QVERIFY(game.Board().View() == view);
+    QVERIFY(game.Find("cmdWeigh")->isVisible());
 }
 
 // The longest account there is, at the end of a game with Play Again closed from its frame.

@@ -6,6 +6,7 @@ checking the drawn page against the board, and what a player sees when the game 
     browser_test.py --list-groups         (the groups, as a CMake list)
 GROUP is one of the groups below, or "others"; without it, every test runs, or those unittest is
 told to run."""
+import itertools
 import os
 import sys
 import unittest
@@ -38,6 +39,60 @@ VERDICTS = {
     ("off", True): "the two sides balance",
     ("off", False): "the two sides balance",
 }
+
+
+# Each paint's mark as the page draws it: its outline and its ink, as the browser computes them.
+BLACK = "rgb(0, 0, 0)"
+DOWN_TRIANGLE = ["polygon(2% 8%, 98% 8%, 50% 96%)", BLACK]
+PAINT_MARKS = {
+    "Red": ["polygon(50% 4%, 98% 92%, 2% 92%)", BLACK],
+    "Yellow": DOWN_TRIANGLE,
+    "Green": ["polygon(8% 8%, 92% 8%, 92% 92%, 8% 92%)", BLACK],
+    "Blue": ["polygon(34% 0%, 66% 0%, 66% 34%, 100% 34%, 100% 66%, 66% 66%, 66% 100%, "
+             "34% 100%, 34% 66%, 0% 66%, 0% 34%, 34% 34%)", "rgb(255, 255, 255)"],
+}
+
+
+# Machado, Oliveira and Fernandes, "A Physiologically-based Model for Simulation of Color Vision
+# Deficiency", IEEE TVCG 15(6), 2009: their matrices at severity 1.0, for linear RGB.
+DEFICIENCIES = {
+    "protanopia": [[0.152286, 1.052583, -0.204868], [0.114503, 0.786281, 0.099216],
+                   [-0.003882, -0.048116, 1.051998]],
+    "deuteranopia": [[0.367322, 0.860646, -0.227968], [0.280085, 0.672501, 0.047413],
+                     [-0.011820, 0.042940, 0.968881]],
+    "tritanopia": [[1.255528, -0.076749, -0.178779], [-0.078411, 0.930809, 0.147602],
+                   [0.004733, 0.691367, 0.303900]],
+}
+
+# Given each control's screenshots with its mark and without, and a deficiency's matrix: for each
+# control, which of its pixels a viewer with the deficiency sees change by 2:1 or more (WCAG's
+# contrast of relative luminances) when the mark is drawn.
+SEEN_MARKS = """
+const [shots, matrix, done] = arguments;
+const linear = c => (c /= 255) <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+const seen = (data, at) => {
+    const rgb = [data[at], data[at + 1], data[at + 2]].map(linear);
+    return [0.2126, 0.7152, 0.0722].reduce((sum, weight, row) => sum + weight * Math.min(1,
+        Math.max(0, matrix[row].reduce((dot, m, column) => dot + m * rgb[column], 0))), 0);
+};
+const pixels = async base64 => {
+    const bytes = Uint8Array.from(atob(base64), letter => letter.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+};
+Promise.all(shots.map(async ([marked, plain]) => {
+    const [a, b] = [await pixels(marked), await pixels(plain)];
+    const changed = [];
+    for (let at = 0; at < a.length; at += 4) {
+        const [x, y] = [seen(a, at), seen(b, at)];
+        changed.push((Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05) >= 2);
+    }
+    return changed;
+})).then(done);
+"""
 
 
 class Driving(unittest.TestCase):
@@ -210,6 +265,112 @@ class Driving(unittest.TestCase):
         self.assertEqual(self.state()["weighings"], 0)
         self.assertEqual(self.mismatch(), "")
 
+
+
+def contrast(one, other):
+    """WCAG 2's contrast ratio of two computed CSS colours, "rgb(r, g, b)"."""
+    def luminance(css):
+        channels = [int(part) / 255 for part in css[css.index("(") + 1:-1].split(",")[:3]]
+        linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    lighter, darker = sorted((luminance(one), luminance(other)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+class Colours(Driving):
+    """The coins' numbers and the controls' edges as the page draws them, in the light and the
+    dark look and in forced colours, read from the computed style."""
+
+    # Coin 1 is left unpainted; each other coin takes a paint, and its number that paint's ink
+    # over that paint's shadow.
+    NUMBERS = {
+        1: ("rgb(255, 255, 0)", "rgb(80, 80, 80)", "rgb(255, 255, 255)"),
+        2: ("rgb(255, 0, 0)", "rgb(16, 16, 16)", "rgb(255, 128, 128)"),
+        3: ("rgb(255, 255, 0)", "rgb(80, 80, 80)", "rgb(255, 255, 255)"),
+        4: ("rgb(0, 255, 0)", "rgb(80, 80, 80)", "rgb(255, 255, 255)"),
+        5: ("rgb(0, 0, 255)", "rgb(208, 208, 208)", "rgb(0, 0, 0)"),
+    }
+    PAINTS = {2: "cmdRed", 3: "cmdYellow", 4: "cmdGreen", 5: "cmdBlue"}
+    # face, edge, ink (the pans and the coins' outlines) and focus ring of each look
+    LOOKS = {
+        "light": ("rgb(239, 239, 239)", "rgb(118, 118, 118)", "rgb(0, 0, 0)", "rgb(0, 0, 0)"),
+        "dark": ("rgb(53, 53, 53)", "rgb(140, 140, 140)", "rgb(238, 238, 238)",
+                 "rgb(255, 255, 255)"),
+    }
+
+    def look(self, **media):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+            {"name": feature.replace("_", "-"), "value": value}
+            for feature, value in media.items()]})
+
+    def tearDown(self):
+        self.look()
+        super().tearDown()
+
+    def paint_coins(self):
+        for coin, button in self.PAINTS.items():
+            self.click(button)
+            self.click(f"picCoin({coin})")
+
+    def drawn_numbers(self):
+        return self.js("""return [1, 2, 3, 4, 5].map(coin => {
+            const box = document.getElementById(`picCoin(${coin})`);
+            const number = getComputedStyle(box.querySelector('.number'));
+            return [getComputedStyle(box.querySelector('.oval')).backgroundColor,
+                    number.color, number.textShadow, number.backgroundColor];});""")
+
+    def test_each_number_reads_in_its_paints_ink_in_both_looks(self):
+        self.paint_coins()
+        for scheme in ("light", "dark"):
+            self.look(prefers_color_scheme=scheme)
+            for coin, (paint, ink, shadow, plate) in zip(self.NUMBERS, self.drawn_numbers()):
+                with self.subTest(scheme=scheme, coin=coin):
+                    self.assertEqual((paint, ink), self.NUMBERS[coin][:2])
+                    self.assertEqual(shadow, f"{self.NUMBERS[coin][2]} 1px 1px 0px")
+                    self.assertEqual(plate, "rgba(0, 0, 0, 0)")
+                    self.assertGreaterEqual(contrast(ink, paint), 4.5)
+
+    def test_in_forced_colours_each_number_stands_on_a_plate_of_the_systems_pair(self):
+        self.paint_coins()
+        self.look(forced_colors="active")
+        system = self.js("""const probe = document.createElement('div');
+            probe.style.cssText = 'color: CanvasText; background: Canvas';
+            document.body.append(probe);
+            const style = getComputedStyle(probe);
+            const pair = [style.color, style.backgroundColor];
+            probe.remove();
+            return pair;""")
+        for coin, (paint, ink, shadow, plate) in zip(self.NUMBERS, self.drawn_numbers()):
+            with self.subTest(coin=coin):
+                self.assertEqual(paint, self.NUMBERS[coin][0])
+                self.assertEqual([ink, plate], system)
+                self.assertEqual(shadow, "none")
+                self.assertGreaterEqual(contrast(ink, plate), 4.5)
+
+    def test_edges_pans_and_the_focus_ring_stand_out_from_the_face(self):
+        for scheme, (face, edge, ink, focus) in self.LOOKS.items():
+            self.look(prefers_color_scheme=scheme)
+            for _ in range(40):
+                if self.js("return document.activeElement.id") != "picCoin(1)":
+                    ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            drawn = self.js("""const style = id => getComputedStyle(document.getElementById(id));
+                const coin = document.getElementById('picCoin(1)');
+                const oval = getComputedStyle(coin.querySelector('.oval'));
+                return {focused: document.activeElement.id,
+                        face: style('app').backgroundColor,
+                        colourButton: style('cmdYellow').borderTopColor,
+                        record: style('picResults(0)').borderBottomColor,
+                        button: style('cmdWeigh').borderLeftColor,
+                        pan: style('picBaseLeft').backgroundColor,
+                        coin: oval.borderTopColor, focus: oval.outlineColor,
+                        ring: oval.outlineStyle};""")
+            with self.subTest(scheme=scheme):
+                self.assertEqual(drawn, {
+                    "focused": "picCoin(1)", "face": face, "colourButton": edge,
+                    "record": edge, "button": edge, "pan": ink, "coin": ink, "focus": focus,
+                    "ring": "solid"})
+                for part in ("colourButton", "record", "pan", "coin", "focus"):
+                    self.assertGreaterEqual(contrast(drawn[part], face), 3, part)
 
 
 class Page(Driving):
@@ -452,6 +613,85 @@ class Page(Driving):
         self.assertEqual(view["coins"][3]["top"], 3000)
         self.assertEqual(self.mismatch(), "")
 
+    # ----- the paints' marks -----
+
+    def marks(self):
+        """What the item says of the marks, and what each coin and colour button shows of its
+        marks: each mark's outline and ink, or None where none is shown."""
+        return self.js(
+            "const seen = mark => { const style = getComputedStyle(mark);"
+            "  return style.display === 'none' ? null : [style.clipPath, style.backgroundColor]; };"
+            "return [document.getElementById('mnuMarks').getAttribute('role'),"
+            "  document.getElementById('mnuMarks').getAttribute('aria-checked'),"
+            "  Object.fromEntries([...document.querySelectorAll('.coin, .colour')].map("
+            "    control => [control.id, [...control.querySelectorAll('.mark')].map(seen)]))]")
+
+    def expect_marks(self, shown, coin_one=DOWN_TRIANGLE):
+        role, checked, drawn = self.marks()
+        self.assertEqual(role, "menuitemcheckbox")
+        self.assertEqual(checked, "true" if shown else "false")
+        expected = {}
+        for coin in range(1, 13):
+            mark = (coin_one if coin == 1 else DOWN_TRIANGLE) if shown else None
+            expected[f"picCoin({coin})"] = [mark, mark]
+        for paint, mark in PAINT_MARKS.items():
+            for group in ("Left", "Off", "Right", ""):
+                expected[f"cmd{group}{paint}"] = [mark if shown else None]
+        self.assertEqual(drawn, expected)
+
+    def test_mark_colors_by_mouse_is_kept_across_a_reload(self):
+        self.expect_marks(False)
+        self.click("cmdRed")
+        self.click("picCoin(1)")
+        self.click("mnuGame")
+        self.click("mnuMarks")
+        self.expect_marks(True, PAINT_MARKS["Red"])
+        self.assertEqual(self.js("return localStorage.getItem('quindle-paint-marks')"), "on")
+        self.reload()
+        self.expect_marks(True, PAINT_MARKS["Red"])
+        self.click("mnuGame")
+        self.click("mnuMarks")
+        self.expect_marks(False)
+        self.reload()
+        self.expect_marks(False)
+
+    def test_alt_m_and_c_turn_the_marks_on_and_quitting_keeps_them(self):
+        self.driver.find_element("tag name", "body").click()
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("m").key_up(Keys.ALT).send_keys(
+            "c").perform()
+        self.expect_marks(True)
+        self.click("mnuGame")
+        self.click("mnuQuit")
+        self.reload()
+        self.expect_marks(True)
+
+    def test_every_two_paints_differ_by_their_marks_in_each_colour_blind_view(self):
+        # Coins 1 to 4 painted red, yellow, green and blue, each the same but for its number.
+        for coin, paint in enumerate(PAINT_MARKS, 1):
+            self.click(f"cmd{paint}")
+            self.click(f"picCoin({coin})")
+        sets = {"coins": [f"picCoin({coin})" for coin in range(1, 5)]}
+        for group in ("", "Left", "Off", "Right"):
+            sets[f"cmd{group}"] = [f"cmd{group}{paint}" for paint in PAINT_MARKS]
+        shots = {}
+        for shown in (True, False):
+            self.click("mnuGame")
+            self.click("mnuMarks")
+            self.assertEqual(self.marks()[1], "true" if shown else "false")
+            for ids in sets.values():
+                for element_id in ids:
+                    shots.setdefault(element_id, []).append(
+                        self.driver.find_element("id", element_id).screenshot_as_base64)
+        for deficiency, matrix in DEFICIENCIES.items():
+            for name, ids in sets.items():
+                marks = self.driver.execute_async_script(SEEN_MARKS, [shots[i] for i in ids],
+                                                         matrix)
+                for a, b in itertools.combinations(range(4), 2):
+                    with self.subTest(deficiency=deficiency, controls=name, paints=(a, b)):
+                        self.assertGreaterEqual(sum(marks[a]), 20)
+                        differing = sum(x != y for x, y in zip(marks[a], marks[b]))
+                        self.assertGreaterEqual(differing, 12)
+
     # ----- the game kept across a reload -----
 
     def test_a_reload_after_two_weighings_deals_back_the_same_game(self):
@@ -558,8 +798,40 @@ HEADERS = ["Coin", "May be light", "May be heavy"]
 # Coin, may be light, may be heavy: every coin both ways at the start; after 1, 2, 3 and 4
 # balanced 5, 6, 7 and 8, coins 9 to 12 both ways and the eight on the scale genuine.
 AT_THE_START = [[str(coin), "yes", "yes"] for coin in range(1, 13)]
-AFTER_A_BALANCE = ([[str(coin), "no", "no"] for coin in range(1, 9)]
+AFTER_A_BALANCE = ([[f"{coin}, genuine", "no", "no"] for coin in range(1, 9)]
                    + [[str(coin), "yes", "yes"] for coin in range(9, 13)])
+
+
+# Every colour the pictures' marks are drawn in, as the bytes a canvas paints it with (red,
+# green, blue, alpha), whatever form the style gives it in.
+PICTURE_INKS = """
+const canvas = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
+const bytes = colour => {
+    canvas.clearRect(0, 0, 1, 1);
+    canvas.fillStyle = colour;
+    canvas.fillRect(0, 0, 1, 1);
+    return [...canvas.getImageData(0, 0, 1, 1).data];
+};
+const inks = [];
+for (const figure of document.querySelectorAll('#weighings-page .figure')) {
+    for (const part of [figure, ...figure.children]) {
+        const style = getComputedStyle(part);
+        const drawn = part instanceof SVGElement
+            ? (part === figure ? [] : [style.fill, style.stroke])
+            : [style.backgroundColor, style.borderTopColor, style.color];
+        inks.push(...drawn.filter(c => c !== 'none').map(bytes));
+    }
+}
+return inks.filter(ink => ink[3] > 0);
+"""
+
+# The paints a player colours coins with: red, yellow, green, blue and cyan.
+PAINTS = [(255, 0, 0), (255, 255, 0), (0, 255, 0), (0, 0, 255), (0, 255, 255)]
+
+
+def near_a_paint(ink):
+    """Within a quarter of the way from a paint in each of red, green and blue."""
+    return any(all(abs(a - b) < 64 for a, b in zip(ink, paint)) for paint in PAINTS)
 
 
 class OpensWeighings(Driving):
@@ -593,7 +865,63 @@ class WeighingsWindow(OpensWeighings):
         self.assertEqual([p["rows"] for p in pictures], [AT_THE_START, AFTER_A_BALANCE])
         self.assertTrue(all(p["caption"] for p in pictures))
         self.assertEqual(self.js("return document.querySelectorAll("
-                                 "'#weighings-page tr.genuine').length"), 8)
+                                 "'#weighings-page th.mark-genuine-coin').length"), 8)
+
+    def accessibility_tables(self):
+        """Each table in the browser's accessibility tree: its name, and each row's cells as
+        their roles and names."""
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        by_id = {node["nodeId"]: node for node in nodes}
+
+        def role(node):
+            return node.get("role", {}).get("value")
+
+        def name(node):
+            return node.get("name", {}).get("value")
+
+        def under(node, roles):
+            for child in (by_id[n] for n in node.get("childIds", []) if n in by_id):
+                if role(child) in roles:
+                    yield child
+                else:
+                    yield from under(child, roles)
+
+        cells = {"columnheader", "rowheader", "cell"}
+        return [(name(table), [[(role(cell), name(cell)) for cell in under(row, cells)]
+                               for row in under(table, {"row"})])
+                for table in nodes if role(table) == "table"]
+
+    def test_a_screen_reader_reads_each_picture_as_a_table(self):
+        self.balanced_first_weighing()
+        self.open_weighings()
+        self.click("weighings-hint")
+        tables = self.accessibility_tables()
+        self.assertEqual([name for name, _ in tables], [
+            "At the start: 24 of 24 possible", "After the first weighing: 8 of 24 possible",
+            "A good weighing now: 8 of 24 possible"])
+        heading = [("columnheader", header) for header in HEADERS]
+        self.assertEqual(tables[1][1][0], heading)
+        self.assertEqual(tables[1][1][1:], [[("rowheader", coin), ("cell", light),
+                                             ("cell", heavy)]
+                                            for coin, light, heavy in AFTER_A_BALANCE])
+        self.assertEqual(tables[2][1][0], heading + [("columnheader", "In the good weighing")])
+        self.assertEqual(tables[2][1][10], [("rowheader", "10"), ("cell", "yes"),
+                                            ("cell", "yes"), ("cell", "right pan")])
+
+    def test_the_pictures_draw_no_paint_in_any_look(self):
+        self.balanced_first_weighing()
+        self.open_weighings()
+        self.click("weighings-hint")
+        for look in ({}, {"prefers-color-scheme": "dark"}, {"forced-colors": "active"}):
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+                {"name": feature, "value": value} for feature, value in look.items()]})
+            inks = self.js(PICTURE_INKS)
+            with self.subTest(look=look):
+                self.assertGreater(len(inks), 100)
+                self.assertEqual([ink for ink in inks if near_a_paint(ink)], [])
+                # Each of these looks has grey text on a grey ground: so is every ink.
+                self.assertEqual([ink for ink in inks if max(ink[:3]) - min(ink[:3]) > 2], [])
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
     def test_a_good_weighing_is_shown_only_when_asked_and_changes_nothing(self):
         self.balanced_first_weighing()
@@ -612,7 +940,8 @@ class WeighingsWindow(OpensWeighings):
         self.assertEqual([row[:3] for row in hint["rows"]], AFTER_A_BALANCE)
         # Coin 9 and coin 1, known to be genuine, against coins 10 and 11: 3, 3 and 2 left.
         pans = [row[3] for row in hint["rows"]]
-        self.assertEqual(pans, ["left pan"] + [""] * 7 + ["left pan", "right pan", "right pan", ""])
+        self.assertEqual(pans,
+                         ["left pan"] + ["no"] * 7 + ["left pan", "right pan", "right pan", "no"])
         self.assertEqual(self.game_and_view(), before)
         self.assertEqual(self.mismatch(), "")
         # Closed and opened again, the window starts without the hint; its letter asks for it.

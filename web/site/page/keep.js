@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: MIT
 // The game kept in the browser between visits: written as the board writes it after every
 // event, so that a reload, or a phone dropping the tab, deals back the same game at the same
-// point. The board judges a kept text; one it refuses is forgotten and a fresh game dealt.
+// point. The board judges a kept text; one it refuses is forgotten and a fresh game dealt. The
+// player's wish for the paints' marks is kept beside it, under a key of its own: a game kept
+// before there were marks loads as it always did, and forgetting a game keeps the wish.
 import {board, handle} from './board.js';
 import {redraw} from './view.js';
 
 const KEY = 'quindle-game';
+const MARKS_KEY = 'quindle-paint-marks';
 
 // A browser may refuse storage (a private window, a full disk, a blocked site): the game
 // then plays on, kept only as long as the page is open.
@@ -31,6 +34,22 @@ export function forgetGame() {
         storage()?.removeItem(KEY);
     } catch {
         // Nothing was kept, or nothing can be.
+    }
+}
+
+export function keepMarks(shown) {
+    try {
+        storage()?.setItem(MARKS_KEY, shown ? 'on' : 'off');
+    } catch {
+        // Shown for as long as the page is open.
+    }
+}
+
+export function keptMarks() {
+    try {
+        return storage()?.getItem(MARKS_KEY) === 'on';
+    } catch {
+        return false;
     }
 }
 

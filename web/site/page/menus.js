@@ -7,6 +7,7 @@ import {make} from './elements.js';
 import {setCaption, letterOf} from './mnemonics.js';
 import {host, showDialog} from './host.js';
 import {printWeighings} from './weighings.js';
+import {toggleMarks} from './marks.js';
 
 // The help pages are printed the first time one opens: starting the game needs neither.
 let pagesPrinted = false;
@@ -36,6 +37,7 @@ const COMMANDS = {
     mnuAbout: () => showHelp('about'),
     mnuWeighings: showWeighings,
     mnuNewGame: () => handle('quindle_new_game'),
+    mnuMarks: toggleMarks,
     mnuQuit: () => host.endProgram(),
     mnuSFW: () => handle('quindle_standard_first_weighing'),
     mnuSSW1: () => handle('quindle_standard_second_weighing_one'),
@@ -145,7 +147,7 @@ function buildMenu(bar, shown) {
         }
         const entry = make('button', '', null, list);
         entry.id = item.name;
-        entry.setAttribute('role', 'menuitem');
+        entry.setAttribute('role', item.checkable ? 'menuitemcheckbox' : 'menuitem');
         entry.tabIndex = -1;
         setCaption(entry, item.caption);
         entry.addEventListener('click', () => {

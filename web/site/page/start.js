@@ -6,6 +6,7 @@
 // (window.js), draws the board's view after every event (view.js) and forwards every click, key
 // and timer tick to the board through handle() (board.js).
 import {layout} from './layout.js';
+import './colours.js';
 import {board, busy, connect, hasEnded} from './board.js';
 import {px} from './twips.js';
 import {followScreen, prepareScale} from './scale.js';
@@ -14,6 +15,7 @@ import {fitToScreen, redraw} from './view.js';
 import {buildMenus} from './menus.js';
 import {buildDialogs, host} from './host.js';
 import {keepGame, resumeGame} from './keep.js';
+import {restoreMarks} from './marks.js';
 
 const status = document.getElementById('status');
 
@@ -42,6 +44,7 @@ function start(module) {
     build();
     placeParts();
     buildMenus(layout.menus);
+    restoreMarks();
     buildDialogs(layout.captions, layout.keys.playAgain);
     followScreen(fitToScreen);
     status.hidden = true;

@@ -8,6 +8,7 @@ import {setCaption} from './mnemonics.js';
 import {pixels, px} from './twips.js';
 import {fitScale} from './scale.js';
 import {controls, placeGroups, placeParts} from './window.js';
+import {drawMark} from './marks.js';
 
 // A text wider than its room is narrowed to fit it exactly, so that every coin of a record
 // stays in sight; the layout width is untouched by the window's own scaling.
@@ -50,24 +51,32 @@ function announce(words) {
     document.getElementById('announce').textContent = words.replaceAll('\n', '. ');
 }
 
-// Writes a style only when it changes, so that a tick costs the browser only what moved.
+// Writes a style only when it changes, so that a tick costs the browser only what moved; says
+// whether it did.
 let written = new WeakMap();
 function setStyle(element, property, value) {
     const styles = written.get(element) || {};
-    if (styles[property] !== value) {
-        styles[property] = value;
-        written.set(element, styles);
-        element.style[property] = value;
+    if (styles[property] === value) {
+        return false;
     }
+    styles[property] = value;
+    written.set(element, styles);
+    element.style.setProperty(property, value);
+    return true;
 }
 
 export function redraw() {
     const view = JSON.parse(board.view());
     view.coins.forEach((coin, index) => {
-        const {box, oval} = controls.coins[index];
+        const {box, oval, marks} = controls.coins[index];
         setStyle(box, 'left', px(coin.left));
         setStyle(box, 'top', px(coin.top));
-        setStyle(oval, 'background', coin.fill.css);
+        if (setStyle(oval, 'background', coin.fill.css)) {
+            marks.forEach(mark => drawMark(mark, coin.fill.name));
+        }
+        const number = layout.coinNumbers[coin.fill.name];
+        setStyle(box, '--number', number.ink);
+        setStyle(box, '--number-shadow', number.shadow);
         if (box.getAttribute('aria-description') !== coin.description) {
             box.setAttribute('aria-description', coin.description);
         }

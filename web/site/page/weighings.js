@@ -3,61 +3,98 @@
 // The board's account of the weighings, printed when its window opens: each section's
 // paragraphs, and beside them the small picture of the possibilities the board gives, drawn
 // as a table of the coins so that a screen reader reads it as one. The page decides nothing
-// here: every mark is the board's.
+// here: every cell's mark, its words and its look are the board's.
 import {board} from './board.js';
 import {make} from './elements.js';
 import {setCaption, letterOf} from './mnemonics.js';
 
-const COINS = Array.from({length: 12}, (_, n) => n + 1);
+const SVG = 'http://www.w3.org/2000/svg';
 
-// A cell of the picture: the board's word for a screen reader, and the mark drawn for it.
-function markCell(row, open, mark, words) {
-    const cell = make('td', open ? 'mark open' : 'mark out', null, row);
-    make('span', 'unseen', null, cell).textContent = open ? words.yes : words.no;
-    const drawn = make('span', '', null, cell);
-    drawn.textContent = mark;
-    drawn.setAttribute('aria-hidden', 'true');
+function svgPart(tag, parent, attributes) {
+    const part = document.createElementNS(SVG, tag);
+    for (const [name, value] of Object.entries(attributes)) {
+        part.setAttribute(name, value);
+    }
+    parent.append(part);
+    return part;
 }
 
-function headerRow(table, words, suggesting) {
+// Each figure in a box of its own units: the oval as wide as two digits, the triangles square.
+// A light coin rises and a heavy one sinks: their marks point that way.
+const FIGURES = {
+    oval: {box: '0 0 22 12', shape: ['ellipse', {cx: 11, cy: 6, rx: 10.5, ry: 5.5}]},
+    'pointing-up': {box: '0 0 10 10', shape: ['polygon', {points: '0.5,9.5 9.5,9.5 5,0.5'}]},
+    'pointing-down': {box: '0 0 10 10', shape: ['polygon', {points: '0.5,0.5 9.5,0.5 5,9.5'}]},
+};
+
+// The look's classes: its inks, and how its line is drawn.
+function lookClasses(look) {
+    const classes = [`figure ${look.figure}`, `fill-${look.fill}`, `line-${look.line}`,
+        `letters-${look.letters}`];
+    for (const way of ['dashed', 'struck', 'bold']) {
+        if (look[way]) {
+            classes.push(way);
+        }
+    }
+    return classes.join(' ');
+}
+
+// An oval or a triangle is drawn in SVG, a pill, round its lettering, and nothing as a box.
+function drawnFigure(parent, look, lettering) {
+    if (!(look.figure in FIGURES)) {
+        const figure = make('span', lookClasses(look), null, parent);
+        figure.textContent = lettering;
+        return figure;
+    }
+    const {box, shape: [tag, shape]} = FIGURES[look.figure];
+    const figure = svgPart('svg', parent, {class: lookClasses(look), viewBox: box});
+    svgPart(tag, figure, {...shape, class: 'shape'});
+    const [, , width, height] = box.split(' ').map(Number);
+    if (look.struck) {
+        svgPart('line', figure, {x1: 0.5, y1: height - 0.5, x2: width - 0.5, y2: 0.5});
+    }
+    if (lettering) {
+        svgPart('text', figure, {x: width / 2, y: height / 2}).textContent = lettering;
+    }
+    return figure;
+}
+
+// A cell of the picture: the board's words for a screen reader, and its mark drawn as the
+// board's table of marks says, in the inks of the look in use.
+function markCell(row, tag, cell, marks) {
+    const shown = make(tag, `mark-${cell.mark}`, null, row);
+    make('span', 'unseen', null, shown).textContent = cell.spoken;
+    drawnFigure(shown, marks[cell.mark], cell.lettering).setAttribute('aria-hidden', 'true');
+    return shown;
+}
+
+function headerRow(table, headers) {
     const row = make('tr', '', null, make('thead', '', null, table));
-    const headers = [words.coin, words.light, words.heavy];
-    for (const header of suggesting ? [...headers, words.suggested] : headers) {
+    for (const header of headers) {
         make('th', '', null, row).textContent = header;
         row.lastChild.scope = 'col';
     }
 }
 
-function coinRow(body, coin, picture, words, suggesting) {
-    const light = picture.light.includes(coin);
-    const heavy = picture.heavy.includes(coin);
-    const row = make('tr', light || heavy ? '' : 'genuine', null, body);
-    const number = make('th', 'coin', null, row);
-    number.scope = 'row';
-    number.textContent = coin;
-    markCell(row, light, 'L', words);
-    markCell(row, heavy, 'H', words);
-    if (suggesting) {
-        const pan = picture.left.includes(coin) ? ['on-left', words.onLeft]
-            : picture.right.includes(coin) ? ['on-right', words.onRight] : ['', ''];
-        make('td', `in-weighing ${pan[0]}`, null, row).textContent = pan[1];
-    }
-}
-
-function pictureTable(parent, picture, words) {
-    const suggesting = picture.left.length + picture.right.length > 0;
+function pictureTable(parent, picture, marks) {
     const table = make('table', 'possibilities', null, parent);
     make('caption', '', null, table).textContent = picture.caption;
-    headerRow(table, words, suggesting);
+    headerRow(table, picture.headers);
     const body = make('tbody', '', null, table);
-    for (const coin of COINS) {
-        coinRow(body, coin, picture, words, suggesting);
+    for (const cells of picture.rows) {
+        const row = make('tr', '', null, body);
+        cells.forEach((cell, column) => {
+            const shown = markCell(row, column === 0 ? 'th' : 'td', cell, marks);
+            if (column === 0) {
+                shown.scope = 'row';
+            }
+        });
     }
 }
 
 // Prints the account into the window's page, with the good weighing when it was asked for.
 export function printWeighings(page, hintAsked) {
-    const {words, sections} = JSON.parse(board.weighings(hintAsked));
+    const {marks, sections} = JSON.parse(board.weighings(hintAsked));
     page.textContent = '';
     for (const section of sections) {
         const shown = make('div', 'section', null, page);
@@ -66,7 +103,7 @@ export function printWeighings(page, hintAsked) {
             make('p', '', null, text).textContent = paragraph;
         }
         if (section.picture) {
-            pictureTable(shown, section.picture, words);
+            pictureTable(shown, section.picture, marks);
         }
     }
 }

@@ -9,6 +9,7 @@ import {make, place} from './elements.js';
 import {setCaption} from './mnemonics.js';
 import {px} from './twips.js';
 import {drawnLarge, isTouch} from './scale.js';
+import {drawMark} from './marks.js';
 
 // The elements made from the layout, once built.
 export let controls = null;
@@ -25,8 +26,10 @@ function focusAfterArrow(event, arrows) {
     }
 }
 
-// Drawn larger than laid out, the small colour buttons stand at their larger places.
+// Drawn larger than laid out, the small colour buttons stand at their larger places, their
+// marks at the larger places within them.
 const rectOf = control => (drawnLarge() && control.larger) || control;
+const markRectOf = control => (drawnLarge() && control.largerMark) || control.mark;
 
 function label(control) {
     const shown = make('div', 'label', control);
@@ -44,6 +47,9 @@ const MAKERS = {
         const number = make('span', 'number', control.number, box);
         number.textContent = control.coin;
         number.setAttribute('aria-hidden', 'true');
+        for (const mark of control.marks) {
+            make('span', 'mark', mark, box);
+        }
         const arrows = layout.keys.arrows[control.coin - 1];
         box.addEventListener('keydown', event => focusAfterArrow(event, arrows));
         return box;
@@ -59,6 +65,7 @@ const MAKERS = {
     colourButton(control) {
         const button = make('button', 'colour', rectOf(control));
         button.style.background = control.face;
+        drawMark(make('span', 'mark', markRectOf(control), button), control.paint);
         return button;
     },
     resultsPanel(control) {
@@ -114,23 +121,24 @@ function moveIntoParts(elements, parts) {
 export function build() {
     const client = document.getElementById('client');
     place(client, layout.client);
-    const root = document.documentElement.style;
-    root.setProperty('--number', layout.coinNumber.css);
-    root.setProperty('--number-shadow', layout.coinNumber.shadow);
     const elements = layout.controls.map(buildControl);
     const byId = Object.fromEntries(elements.map(element => [element.id, element]));
     byId.lblDirections.setAttribute('aria-live', 'polite');
     const parts = buildParts(client);
     moveIntoParts(elements, parts);
     const ofKind = kind => elements.filter((_, n) => layout.controls[n].kind === kind);
-    const coins = ofKind('coin').map(box => ({box, oval: box.querySelector('.oval')}));
+    const coins = ofKind('coin').map(box => ({
+        box, oval: box.querySelector('.oval'), marks: [...box.querySelectorAll('.mark')],
+    }));
     controls = {byId, coins, panels: ofKind('resultsPanel'), parts};
 }
 
 // The small colour buttons at the size the window is now drawn at.
 export function placeGroups() {
     for (const control of layout.controls.filter(c => c.larger)) {
-        place(controls.byId[control.id], rectOf(control));
+        const button = controls.byId[control.id];
+        place(button, rectOf(control));
+        place(button.querySelector('.mark'), markRectOf(control));
     }
 }
 
