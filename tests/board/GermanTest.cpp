@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "board/analysis/Marks.h"
 #include "board/analysis/WeighingAnalysis.h"
 #include "board/language/Translated.h"
 #include "board/view/Captions.h"
@@ -44,6 +45,40 @@ TEST_F(German, CaptionsMenusAndTheHelpPages) {
     board.ChooseAction(ClickAction::Left);
     EXPECT_EQ(view().Directions,
               "Klicken Sie auf eine Münze, um sie auf die linke Waagschale zu legen");
+}
+
+TEST_F(German, TheGameMenu) {
+    const std::vector<menus::Item>& items = menus::MenuBar()[1].Items;
+    EXPECT_STREQ(items.at(0).Caption, "&Neues Spiel");
+    EXPECT_STREQ(items.at(1).Caption, "&Farben kennzeichnen");
+    EXPECT_STREQ(items.at(2).Caption, "&Beenden");
+}
+
+// Each kind of cell, heard and written: a good weighing's picture with 9 and 10 still open either
+// way, and a picture where 9 is proved the odd coin.
+TEST_F(German, ThePicturesCells) {
+    using analysis::Cell;
+    using analysis::Mark;
+    const analysis::Picture hint{"",
+                                 {CoinBit(9) | CoinBit(10), CoinBit(9) | CoinBit(10)},
+                                 {CoinBit(1) | CoinBit(9), CoinBit(10)}};
+    const analysis::Picture proved{"", {0, CoinBit(9)}, {}};
+    EXPECT_EQ(analysis::Headers(hint),
+              (std::vector<std::string>{"Münze", "Kann leicht sein", "Kann schwer sein",
+                                        "In der guten Wägung"}));
+    EXPECT_EQ(analysis::Rows(hint).at(0),
+              (std::vector<Cell>{{Mark::GenuineCoin, "1, echt", "1"},
+                                 {Mark::LightRuledOut, "nein", ""},
+                                 {Mark::HeavyRuledOut, "nein", ""},
+                                 {Mark::LeftPan, "linke Waagschale", "links"}}));
+    EXPECT_EQ(analysis::Rows(hint).at(9),
+              (std::vector<Cell>{{Mark::Coin, "10", "10"},
+                                 {Mark::MayBeLight, "ja", ""},
+                                 {Mark::MayBeHeavy, "ja", ""},
+                                 {Mark::RightPan, "rechte Waagschale", "rechts"}}));
+    EXPECT_EQ(analysis::Rows(hint).at(11).at(3), (Cell{Mark::OffTheScale, "nein", ""}));
+    EXPECT_EQ(analysis::Rows(proved).at(8).at(0),
+              (Cell{Mark::OddCoin, "9, die falsche Münze", "9"}));
 }
 
 struct UnevenCase {
