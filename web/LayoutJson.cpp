@@ -11,14 +11,13 @@
 
 #include "board/BoardHost.h"
 #include "board/Layout.h"
-#include "board/view/Captions.h"
 #include "board/view/CoinNumbers.h"
 #include "board/view/Controls.h"
 #include "board/view/Keys.h"
-#include "board/view/Menus.h"
 #include "board/view/Themes.h"
 #include "web/JsonParts.h"
 #include "web/JsonText.h"
+#include "web/TextsJson.h"
 
 namespace quindle {
 
@@ -36,49 +35,6 @@ void RectFields(JsonText& json, const layout::Rect& rect) {
 
 void Rect(JsonText& json, const layout::Rect& rect) {
     json.Object([&] { RectFields(json, rect); });
-}
-
-void Captions(JsonText& json) {
-    json.Object([&] {
-        json.Field("playAgainTitle", captions::PlayAgainTitle());
-        json.Field("yes", captions::Yes());
-        json.Field("no", captions::No());
-        json.Field("whatIsTitle", captions::WhatIsTitle());
-        json.Field("howTitle", captions::HowTitle());
-        json.Field("weighingsTitle", captions::WeighingsTitle());
-        json.Field("showAGoodWeighing", captions::ShowAGoodWeighing());
-        json.Field("aboutTitle", captions::AboutTitle());
-        json.Field("ok", captions::Ok());
-        json.Key("aboutLines");
-        Texts(json, captions::AboutLines());
-    });
-}
-
-// Each menu and item by name and caption; a hidden item has no caption, and the function key
-// that runs it with Ctrl ("F5"), if any.
-void MenuBar(JsonText& json) {
-    json.Array([&] {
-        for (const menus::Menu& menu : menus::MenuBar()) {
-            json.Object([&] {
-                json.Field("name", menu.Name);
-                json.Field("caption", menu.Caption);
-                json.Key("items");
-                json.Array([&] {
-                    for (const menus::Item& item : menu.Items) {
-                        json.Object([&] {
-                            json.Field("name", item.Name);
-                            json.Field("caption", item.Caption == nullptr ? "" : item.Caption);
-                            json.Field("ctrlKey", item.CtrlFunctionKey == 0
-                                                      ? std::string()
-                                                      : "F" + std::to_string(item.CtrlFunctionKey));
-                            json.Field("separatorAbove", item.SeparatorAbove);
-                            json.Field("checkable", item.Checkable);
-                        });
-                    }
-                });
-            });
-        }
-    });
 }
 
 // For each coin, the coin each arrow key moves the focus to (0 where it stops), by the key's
@@ -261,9 +217,9 @@ std::string LayoutJson() {
         json.Key("paintMarks");
         MarksOfPaints(json);
         json.Key("captions");
-        Captions(json);
+        json_texts::Captions(json);
         json.Key("menus");
-        MenuBar(json);
+        json_texts::MenuBar(json);
         json.Key("keys");
         Keys(json);
     });

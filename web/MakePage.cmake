@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Writes the page from its template with the style sheet, the game's script, the layout and the
 # WebAssembly module (in base64) set inside it: a first visit then waits on no request for any of
-# them, and the game is dealt in the same task that runs the script.
-#   cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DLAYOUT=... -DMODULE=... -DPAGE=...
-#         -P MakePage.cmake
+# them, and the game is dealt in the same task that runs the script. LANGUAGES are the catalogues
+# the page offers, parted by spaces.
+#   cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DLAYOUT=... -DMODULE=... -DLANGUAGES=...
+#         -DPAGE=... -P MakePage.cmake
 file(READ ${STYLE} QUINDLE_STYLE)
 file(READ ${SCRIPT} QUINDLE_SCRIPT)
 file(READ ${LAYOUT} QUINDLE_LAYOUT)
@@ -21,4 +22,5 @@ foreach(inside SCRIPT LAYOUT)
         endif()
     endforeach()
 endforeach()
+set(QUINDLE_LANGUAGES "${LANGUAGES}")
 configure_file(${TEMPLATE} ${PAGE} @ONLY)

@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Quindle developers
 # SPDX-License-Identifier: MIT
 # Writes the service worker from its template, its offline cache named by a hash of the site's
-# other files: the name changes exactly when what it keeps does.
-#   cmake -DTEMPLATE=... -DSITE=... -DFILES=index.html|fonts/...|... -DWORKER=...
-#         -P MakeWorker.cmake
-string(REPLACE "|" ";" files "${FILES}")
+# other files, those it keeps at once (FILES) and those it keeps once fetched (FETCHED): the name
+# changes exactly when what it keeps does.
+#   cmake -DTEMPLATE=... -DSITE=... -DFILES=index.html|fonts/...|... -DFETCHED=locale/...|...
+#         -DWORKER=... -P MakeWorker.cmake
+string(REPLACE "|" ";" files "${FILES}|${FETCHED}")
 set(hashes "")
 foreach(file ${files})
     file(SHA256 ${SITE}/${file} hash)

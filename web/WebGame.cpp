@@ -8,6 +8,7 @@
 // argument out of range by the board itself.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "board/CoinBoard.h"
 #include "board/SavedGameText.h"
 #include "board/TimeOfDaySource.h"
+#include "board/language/Translated.h"
 #include "board/view/Controls.h"
+#include "web/TextsJson.h"
 #include "web/ViewJson.h"
 #include "web/WebGame.h"
 #include "web/WebHost.h"
@@ -67,6 +70,15 @@ const char* quindle::Handed(std::string text) {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* quindle_view() {
     return Handed(ViewJson());
+}
+EMSCRIPTEN_KEEPALIVE const char* quindle_texts() {
+    return Handed(TextsJson());
+}
+// The page fetches the player's catalogue once the game plays, and the board speaks it from the
+// next text on; bytes that are no catalogue, or none, speak English, and give 0.
+EMSCRIPTEN_KEEPALIVE int quindle_speak(const char* catalogue, int length) {
+    const std::size_t size = static_cast<std::size_t>(std::max(length, 0));
+    return language::Speak(std::string(catalogue, size)) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* quindle_help_pages() {
     return Handed(HelpPagesJson());

@@ -42,8 +42,9 @@ const char* TranslatedCount(const char* one, const char* many, unsigned long n) 
 
 namespace quindle::language {
 
-void Speak(std::string catalogue) {
+bool Speak(std::string catalogue) {
     Catalogues().push_back(std::make_unique<Catalogue>(std::move(catalogue)));
+    return !Catalogues().back()->Empty();
 }
 
 std::size_t Spoken() {

@@ -32,8 +32,8 @@ constexpr const char* ForTranslationIn(const char* /*context*/, const char* engl
 namespace quindle::language {
 
 // Speaks the language of this compiled catalogue from now on; bytes that are no catalogue, or
-// none, speak English. Texts already handed out stay valid.
-void Speak(std::string catalogue);
+// none, speak English. Texts already handed out stay valid. Says whether a catalogue speaks.
+bool Speak(std::string catalogue);
 
 // Which language speaks now: 0 until the first Speak, then one more at each. What is built once
 // from texts (the table of controls, the menus) is built once for each.

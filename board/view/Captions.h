@@ -102,6 +102,13 @@ inline const char* Ok() {
     return Translated("OK");
 }
 
+// Labels the page's choice of language, below its window; each language is named in itself.
+inline const char* Language() {
+    // TRANSLATORS: the label of the list, below the game in the browser, that chooses the
+    // language the game speaks; each language in it is named in its own words.
+    return Translated("Language");
+}
+
 // The About box's lines, top to bottom: the version line names the program, untranslated.
 inline std::array<std::string, 3> AboutLines() {
     return {version::AboutLine,

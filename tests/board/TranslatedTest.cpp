@@ -32,7 +32,7 @@ TEST_F(Speaking, EnglishWithoutACatalogue) {
 }
 
 TEST_F(Speaking, TheCataloguesLanguageAndEnglishWhereItHasNoText) {
-    language::Speak(SampleBytes());
+    EXPECT_TRUE(language::Speak(SampleBytes()));
     EXPECT_STREQ(Translated("Sorry"), "Przykro mi");
     EXPECT_STREQ(TranslatedIn("pan", "left"), "lewa");
     EXPECT_STREQ(TranslatedCount("{n} coin", "{n} coins", 12), "{n} monet");
@@ -43,13 +43,13 @@ TEST_F(Speaking, TheCataloguesLanguageAndEnglishWhereItHasNoText) {
 TEST_F(Speaking, KeepsTextsHandedOutWhenTheLanguageChanges) {
     language::Speak(SampleBytes());
     const char* sorry = Translated("Sorry");
-    language::Speak("");
+    EXPECT_FALSE(language::Speak(""));
     EXPECT_STREQ(Translated("Sorry"), "Sorry");
     EXPECT_STREQ(sorry, "Przykro mi");
 }
 
 TEST_F(Speaking, EnglishWholeForADamagedCatalogue) {
-    language::Speak(SampleBytes().substr(0, 100));
+    EXPECT_FALSE(language::Speak(SampleBytes().substr(0, 100)));
     EXPECT_STREQ(Translated("Sorry"), "Sorry");
     EXPECT_STREQ(TranslatedIn("pan", "left"), "left");
 }

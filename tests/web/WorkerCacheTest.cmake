@@ -6,7 +6,8 @@
 #         -P WorkerCacheTest.cmake
 function(cache_name out)
     execute_process(COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${TEMPLATE} -DSITE=${SCRATCH}
-        -DFILES=index.html|fonts/a.woff2 -DWORKER=${SCRATCH}/sw.js -P ${MAKE_WORKER}
+        -DFILES=index.html|fonts/a.woff2 -DFETCHED=locale/de.mo -DWORKER=${SCRATCH}/sw.js
+        -P ${MAKE_WORKER}
         COMMAND_ERROR_IS_FATAL ANY)
     file(STRINGS ${SCRATCH}/sw.js line REGEX "^const CACHE = ")
     if(NOT line MATCHES "^const CACHE = 'quindle-[0-9a-f]+'")
@@ -18,6 +19,7 @@ endfunction()
 file(REMOVE_RECURSE ${SCRATCH})
 file(WRITE ${SCRATCH}/index.html "<p>page</p>\n")
 file(WRITE ${SCRATCH}/fonts/a.woff2 "font")
+file(WRITE ${SCRATCH}/locale/de.mo "catalogue")
 cache_name(first)
 cache_name(again)
 file(WRITE ${SCRATCH}/fonts/a.woff2 "font, changed")
@@ -25,12 +27,15 @@ cache_name(font_changed)
 file(WRITE ${SCRATCH}/fonts/a.woff2 "font")
 file(WRITE ${SCRATCH}/index.html "<p>page, changed</p>\n")
 cache_name(page_changed)
+file(WRITE ${SCRATCH}/index.html "<p>page</p>\n")
+file(WRITE ${SCRATCH}/locale/de.mo "catalogue, changed")
+cache_name(catalogue_changed)
 file(REMOVE_RECURSE ${SCRATCH})
 
 if(NOT first STREQUAL again)
     message(FATAL_ERROR "the same site named two caches: ${first} and ${again}")
 endif()
-foreach(changed font_changed page_changed)
+foreach(changed font_changed page_changed catalogue_changed)
     if(${changed} STREQUAL first)
         message(FATAL_ERROR "${changed}: a changed site kept the old cache name ${first}")
     endif()

@@ -6,9 +6,12 @@ checking the drawn page against the board, and what a player sees when the game 
     browser_test.py --list-groups         (the groups, as a CMake list)
 GROUP is one of the groups below, or "others"; without it, every test runs, or those unittest is
 told to run."""
+import contextlib
 import itertools
 import os
+import shutil
 import sys
+import tempfile
 import unittest
 
 # The classes run in groups side by side, each group with browsers of its own. One browser at a
@@ -1060,6 +1063,126 @@ class Offline(unittest.TestCase):
                 "return JSON.parse(window.quindlePage.module.view()).coins[0].side"), "left")
         finally:
             driver.quit()
+
+    def test_a_language_spoken_once_is_spoken_offline(self):
+        site = page_driver.Site(SITE)
+        driver = page_driver.browser(languages=["fr"])
+        spoken = "window.quindlePage.spoken().then(arguments[0])"
+        try:
+            page_driver.open_game(driver, site.url)
+            self.assertEqual(driver.execute_async_script(spoken), "fr")
+            page_driver.wait_until(lambda: driver.execute_async_script(
+                "caches.keys().then(names => Promise.all(names.map(name => caches.open(name)"
+                ".then(cache => cache.match('locale/fr.mo'))))).then(found => "
+                "arguments[0](found.some(Boolean)))"), what="the catalogue to be kept")
+            site.stop()
+            driver.refresh()
+            self.assertEqual(driver.execute_async_script(spoken), "fr")
+            self.assertEqual(driver.find_element("id", "cmdWeigh").text, "Peser")
+        finally:
+            driver.quit()
+
+
+# What the page shows and says in each language: the language it names itself in, the Weigh
+# Coins button, the Game menu, the first coin's name, the label of the choice of language, and
+# the directions once Left is chosen.
+SPOKEN = {
+    "en": ["en", "Weigh Coins", "Game", "Coin 1", "Language",
+           "Click on a coin to place it on the left side of the scale"],
+    "de": ["de", "Wiegen", "Spiel", "Münze 1", "Sprache",
+           "Klicken Sie auf eine Münze, um sie auf die linke Waagschale zu legen"],
+    "pl": ["pl", "Zważ monety", "Gra", "Moneta 1", "Język",
+           "Kliknij monetę, aby położyć ją na lewej szalce"],
+    "pt_BR": ["pt-BR", "Pesar moedas", "Jogo", "Moeda 1", "Idioma",
+              "Clique em uma moeda para colocá-la no prato esquerdo"],
+}
+
+
+class Languages(unittest.TestCase):
+    """The page speaks the first of the browser's languages it has a catalogue for, or the one
+    the player chooses in it, kept across a reload; English, whole, for any other language and
+    for a catalogue it cannot read. Each browser is opened with languages of its own."""
+
+    @contextlib.contextmanager
+    def opened(self, languages, folder=None):
+        site = page_driver.Site(folder or SITE)
+        self.driver = page_driver.browser(languages=languages)
+        try:
+            page_driver.open_game(self.driver, site.url)
+            yield
+            severe = [entry["message"] for entry in self.driver.get_log("browser")
+                      if entry["level"] == "SEVERE" and "favicon" not in entry["message"]]
+            self.assertEqual(severe, [], "the browser's console reported errors")
+        finally:
+            self.driver.quit()
+            site.stop()
+
+    def spoken(self):
+        """The page's words once it speaks the language chosen at its start."""
+        self.driver.execute_async_script("window.quindlePage.spoken().then(arguments[0])")
+        return self.words()
+
+    def words(self):
+        def find(element_id):
+            return self.driver.find_element("id", element_id)
+
+        shown = [self.driver.execute_script("return document.documentElement.lang"),
+                 find("cmdWeigh").text, find("mnuGame").text,
+                 find("picCoin(1)").get_attribute("aria-label"),
+                 find("language").accessible_name]
+        find("cmdLeft").click()
+        shown.append(find("lblDirections").text)
+        find("cmdOff").click()
+        return shown
+
+    def wait_for_language(self, language):
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "return document.documentElement.lang") == SPOKEN[language][0],
+            what=f"the page to speak {language}")
+
+    def choose(self, language):
+        choice = self.driver.find_element("id", "language")
+        choice.find_element("css selector", f"option[value='{language}']").click()
+        self.wait_for_language(language)
+
+    def test_the_first_of_the_browsers_languages_with_a_catalogue(self):
+        for languages, expected in ((["de-AT", "en"], "de"), (["ja", "pl"], "pl"),
+                                    (["pt-BR"], "pt_BR"), (["pt"], "pt_BR"), (["ja"], "en")):
+            with self.subTest(languages=languages), self.opened(languages):
+                self.assertEqual(self.spoken(), SPOKEN[expected])
+                self.assertEqual(
+                    self.driver.find_element("id", "language").get_attribute("value"), expected)
+
+    def test_a_language_chosen_in_the_page_is_kept_across_a_reload(self):
+        with self.opened(["de"]):
+            self.assertEqual(self.spoken(), SPOKEN["de"])
+            self.choose("pl")
+            self.assertEqual(self.words(), SPOKEN["pl"])
+            self.driver.refresh()
+            self.assertEqual(self.spoken(), SPOKEN["pl"])
+            self.choose("en")
+            self.assertEqual(self.words(), SPOKEN["en"])
+            self.driver.refresh()
+            self.assertEqual(self.spoken(), SPOKEN["en"])
+
+    def test_the_choice_is_made_by_keyboard(self):
+        with self.opened(["en"]):
+            self.spoken()
+            choice = self.driver.find_element("id", "language")
+            choice.send_keys(Keys.END)
+            self.assertEqual(choice.get_attribute("value"), "pt_BR")
+            self.wait_for_language("pt_BR")
+            self.assertEqual(self.words(), SPOKEN["pt_BR"])
+
+    def test_a_damaged_catalogue_gives_english_whole(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        site = os.path.join(folder, "site")
+        shutil.copytree(SITE, site)
+        with open(os.path.join(site, "locale", "de.mo"), "r+b") as catalogue:
+            catalogue.truncate(100)
+        with self.opened(["de"], site):
+            self.assertEqual(self.spoken(), SPOKEN["en"])
 
 
 class ScreenWidths(unittest.TestCase):

@@ -21,6 +21,16 @@ self.addEventListener('activate', event => {
         .then(() => self.clients.claim()));
 });
 
+// A language's catalogue is fetched only by a player who speaks it, and the page asks for it to be
+// kept then, so that the game speaks it offline too.
+self.addEventListener('message', event => {
+    const wanted = event.data && event.data.keep;
+    if (typeof wanted === 'string' && /^locale\/[A-Za-z_]+\.mo$/.test(wanted)) {
+        event.waitUntil(caches.open(CACHE).then(cache => cache.match(wanted)
+            .then(kept => kept || cache.add(wanted))));
+    }
+});
+
 self.addEventListener('fetch', event => {
     if (event.request.method !== 'GET') {
         return;

@@ -98,17 +98,23 @@ class Site:
         self.process.join()
 
 
-def browser(width=800, height=600, scale=1, mobile=False, type_sizes=None):
+def browser(width=800, height=600, scale=1, mobile=False, type_sizes=None, languages=None):
     """A browser whose page is exactly width x height CSS pixels at the given device pixel
     ratio; a mobile one takes taps as a phone's touch screen does. type_sizes, if given, are the
-    player's default and minimum font sizes, in CSS pixels."""
+    player's default and minimum font sizes, in CSS pixels; languages, the player's preferred
+    languages, best first ("de-AT", "pt")."""
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
+    prefs = {}
     if type_sizes:
         default, minimum = type_sizes
-        options.add_experimental_option("prefs", {
-            "webkit.webprefs.default_font_size": default,
-            "webkit.webprefs.minimum_font_size": minimum})
+        prefs.update({"webkit.webprefs.default_font_size": default,
+                      "webkit.webprefs.minimum_font_size": minimum})
+    if languages:
+        prefs["intl.accept_languages"] = ",".join(languages)
+        options.add_argument(f"--lang={languages[0]}")
+    if prefs:
+        options.add_experimental_option("prefs", prefs)
     for switch in QUIET + [f"--window-size={width},{height}"]:
         options.add_argument(switch)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})

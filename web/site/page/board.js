@@ -29,8 +29,12 @@ export const board = {
     helpPages: text('help_pages'),
     weighings: hintAsked => game.ccall('quindle_weighings', 'string', ['number'],
         [hintAsked ? 1 : 0]),
+    texts: text('texts'),
     saved: text('saved'),
     restore: kept => game.ccall('quindle_restore', 'number', ['string'], [kept]) === 1,
+    // Whether the bytes were a catalogue: the board speaks English when not.
+    speak: bytes => game.ccall('quindle_speak', 'number', ['array', 'number'],
+        [bytes, bytes.length]) === 1,
     testState: () => JSON.parse(text('test_state')()),
 };
 

@@ -65,20 +65,22 @@ function restart() {
     document.getElementById(layout.keys.readingOrder[0]).focus();
 }
 
-// The dialogs' words come from the board, as the desktop's do.
-export function buildDialogs(captions, answers) {
-    const byId = id => document.getElementById(id);
+const byId = id => document.getElementById(id);
+
+// The dialogs' words come from the board, as the desktop's do, in the language it speaks.
+export function captionDialogs(captions) {
     byId('message-ok').textContent = captions.ok;
     byId('playagain-title').textContent = captions.playAgainTitle;
     byId('whatis-title').textContent = captions.whatIsTitle;
     byId('how-title').textContent = captions.howTitle;
     byId('about-title').textContent = captions.aboutTitle;
     byId('weighings-title').textContent = captions.weighingsTitle;
-    buildHintButton(captions.showAGoodWeighing);
+    setCaption(byId('weighings-hint'), captions.showAGoodWeighing);
     for (const ok of document.querySelectorAll('dialog.help .ok')) {
         ok.textContent = captions.ok;
     }
     const about = byId('about-page');
+    about.textContent = '';
     captions.aboutLines.forEach((line, n) => {
         const shown = document.createElement('p');
         shown.textContent = line;
@@ -86,13 +88,17 @@ export function buildDialogs(captions, answers) {
         shown.className = n === captions.aboutLines.length - 1 ? 'gap' : '';
         about.append(shown);
     });
+    setCaption(byId('yes'), captions.yes);
+    setCaption(byId('no'), captions.no);
+    document.querySelector('label[for="language"]').textContent = captions.language;
+}
+
+export function buildDialogs(captions, answers) {
+    captionDialogs(captions);
+    buildHintButton();
     const playAgain = byId('playagain');
-    const buttons = [
-        [byId('yes'), captions.yes, answers.yes],
-        [byId('no'), captions.no, answers.no],
-    ];
-    for (const [button, caption, answer] of buttons) {
-        setCaption(button, caption);
+    const buttons = [[byId('yes'), answers.yes], [byId('no'), answers.no]];
+    for (const [button, answer] of buttons) {
         button.addEventListener('click', () => playAgain.close(String(answer)));
     }
     playAgain.querySelector('.close')
@@ -104,7 +110,7 @@ export function buildDialogs(captions, answers) {
             && buttons.find(([button]) => button.dataset.mnemonic === letter);
         if (pressed && !event.ctrlKey) {
             event.preventDefault();
-            playAgain.close(String(pressed[2]));
+            playAgain.close(String(pressed[1]));
         }
     });
     const message = byId('message');

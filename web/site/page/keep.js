@@ -3,13 +3,15 @@
 // The game kept in the browser between visits: written as the board writes it after every
 // event, so that a reload, or a phone dropping the tab, deals back the same game at the same
 // point. The board judges a kept text; one it refuses is forgotten and a fresh game dealt. The
-// player's wish for the paints' marks is kept beside it, under a key of its own: a game kept
-// before there were marks loads as it always did, and forgetting a game keeps the wish.
+// player's wish for the paints' marks and the language chosen are kept beside it, each under a
+// key of its own: a game kept before there were either loads as it always did, and forgetting a
+// game keeps both.
 import {board, handle} from './board.js';
 import {redraw} from './view.js';
 
 const KEY = 'quindle-game';
 const MARKS_KEY = 'quindle-paint-marks';
+const LANGUAGE_KEY = 'quindle-language';
 
 // A browser may refuse storage (a private window, a full disk, a blocked site): the game
 // then plays on, kept only as long as the page is open.
@@ -50,6 +52,23 @@ export function keptMarks() {
         return storage()?.getItem(MARKS_KEY) === 'on';
     } catch {
         return false;
+    }
+}
+
+export function keepLanguage(language) {
+    try {
+        storage()?.setItem(LANGUAGE_KEY, language);
+    } catch {
+        // Spoken for as long as the page is open.
+    }
+}
+
+// The language the player chose, or null before any choice.
+export function keptLanguage() {
+    try {
+        return storage()?.getItem(LANGUAGE_KEY) ?? null;
+    } catch {
+        return null;
     }
 }
 

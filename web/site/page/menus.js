@@ -9,15 +9,12 @@ import {host, showDialog} from './host.js';
 import {printWeighings} from './weighings.js';
 import {toggleMarks} from './marks.js';
 
-// The help pages are printed the first time one opens: starting the game needs neither.
-let pagesPrinted = false;
+// The help pages are printed each time one opens, in the language the board speaks then:
+// starting the game needs neither.
 function showHelp(id) {
-    if (!pagesPrinted) {
-        const pages = JSON.parse(board.helpPages());
-        document.getElementById('whatis-page').textContent = pages.whatIs.join('\n');
-        document.getElementById('how-page').textContent = pages.how.join('\n');
-        pagesPrinted = true;
-    }
+    const pages = JSON.parse(board.helpPages());
+    document.getElementById('whatis-page').textContent = pages.whatIs.join('\n');
+    document.getElementById('how-page').textContent = pages.how.join('\n');
     showDialog(document.getElementById(id));
 }
 

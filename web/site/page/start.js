@@ -16,6 +16,7 @@ import {buildMenus} from './menus.js';
 import {buildDialogs, host} from './host.js';
 import {keepGame, resumeGame} from './keep.js';
 import {restoreMarks} from './marks.js';
+import {languageSpoken, speakChosenLanguage} from './language.js';
 
 const status = document.getElementById('status');
 
@@ -55,10 +56,15 @@ function start(module) {
         // Its style and layout, needed now to check the window's scale and the player's type
         // settings, are the frame's own: nothing is laid out twice.
         fitToScreen();
-        setTimeout(offerInstall);
+        setTimeout(() => {
+            offerInstall();
+            speakChosenLanguage();
+        });
     });
     // What the browser tests reach; the page itself never reads it.
-    window.quindlePage = Object.freeze({module: board, layout, px, busy, ended: hasEnded});
+    window.quindlePage = Object.freeze({
+        module: board, layout, px, busy, ended: hasEnded, spoken: () => languageSpoken,
+    });
 }
 
 // The module's bytes ride inside the page, in base64: a first visit waits on no request for

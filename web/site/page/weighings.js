@@ -6,7 +6,7 @@
 // here: every cell's mark, its words and its look are the board's.
 import {board} from './board.js';
 import {make} from './elements.js';
-import {setCaption, letterOf} from './mnemonics.js';
+import {letterOf} from './mnemonics.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 
@@ -110,11 +110,10 @@ export function printWeighings(page, hintAsked) {
 
 // The button that asks for a good weighing: it prints the account again with one, and shows it.
 // Its letter works alone or with Alt, as in Play Again, while the window is open.
-export function buildHintButton(caption) {
+export function buildHintButton() {
     const dialog = document.getElementById('weighings');
     const page = document.getElementById('weighings-page');
     const button = document.getElementById('weighings-hint');
-    setCaption(button, caption);
     button.addEventListener('click', () => {
         printWeighings(page, true);
         page.lastChild.scrollIntoView({block: 'nearest'});

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+#include "web/TextsJson.h"
+
+#include <string>
+
+#include "board/view/Captions.h"
+#include "board/view/Controls.h"
+#include "board/view/Menus.h"
+#include "web/JsonParts.h"
+
+namespace quindle::json_texts {
+
+void Captions(JsonText& json) {
+    json.Object([&] {
+        json.Field("playAgainTitle", captions::PlayAgainTitle());
+        json.Field("yes", captions::Yes());
+        json.Field("no", captions::No());
+        json.Field("whatIsTitle", captions::WhatIsTitle());
+        json.Field("howTitle", captions::HowTitle());
+        json.Field("weighingsTitle", captions::WeighingsTitle());
+        json.Field("showAGoodWeighing", captions::ShowAGoodWeighing());
+        json.Field("aboutTitle", captions::AboutTitle());
+        json.Field("ok", captions::Ok());
+        json.Field("language", captions::Language());
+        json.Key("aboutLines");
+        json_parts::Texts(json, captions::AboutLines());
+    });
+}
+
+// Each menu and item by name and caption; a hidden item has no caption, and the function key
+// that runs it with Ctrl ("F5"), if any.
+void MenuBar(JsonText& json) {
+    json.Array([&] {
+        for (const menus::Menu& menu : menus::MenuBar()) {
+            json.Object([&] {
+                json.Field("name", menu.Name);
+                json.Field("caption", menu.Caption);
+                json.Key("items");
+                json.Array([&] {
+                    for (const menus::Item& item : menu.Items) {
+                        json.Object([&] {
+                            json.Field("name", item.Name);
+                            json.Field("caption", item.Caption == nullptr ? "" : item.Caption);
+                            json.Field("ctrlKey", item.CtrlFunctionKey == 0
+                                                      ? std::string()
+                                                      : "F" + std::to_string(item.CtrlFunctionKey));
+                            json.Field("separatorAbove", item.SeparatorAbove);
+                            json.Field("checkable", item.Checkable);
+                        });
+                    }
+                });
+            });
+        }
+    });
+}
+
+}  // namespace quindle::json_texts
+
+namespace quindle {
+
+std::string TextsJson() {
+    JsonText json;
+    json.Object([&] {
+        json.Key("controls");
+        json.Array([&] {
+            for (const controls::Control& control : controls::MainWindow()) {
+                json.Object([&] {
+                    json.Field("caption", control.Caption);
+                    json.Field("name", control.Spoken);
+                });
+            }
+        });
+        json.Key("captions");
+        json_texts::Captions(json);
+        json.Key("menus");
+        json_texts::MenuBar(json);
+    });
+    return json.Text();
+}
+
+}  // namespace quindle

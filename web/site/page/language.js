@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The Quindle developers
+// SPDX-License-Identifier: MIT
+// The language the page speaks: the player's choice, kept beside the kept game, or else the
+// first of the browser's languages that has a catalogue. The first frame is English, from the
+// layout in the page; the chosen catalogue is fetched after it, handed to the board, and every
+// word the page took from the layout is taken again from the board, now in that language. A
+// catalogue that cannot be fetched or read leaves the game in English, whole.
+import {layout} from './layout.js';
+import {board} from './board.js';
+import {keepLanguage, keptLanguage} from './keep.js';
+import {setCaption} from './mnemonics.js';
+import {controls} from './window.js';
+import {captionDialogs} from './host.js';
+import {redraw} from './view.js';
+
+const ENGLISH = 'en';
+const choice = document.getElementById('language');
+const offered = [ENGLISH, ...choice.dataset.languages.split(' ').filter(Boolean)];
+
+// A catalogue's name as a browser names the language: "pt_BR" is "pt-BR".
+const tagOf = language => language.replace('_', '-');
+
+// The catalogue for a language the browser names ("de-AT" takes "de", and a plain "pt" the
+// one Portuguese there is), or undefined.
+function catalogueFor(tag) {
+    const [base] = tag.split('-');
+    const lower = tag.toLowerCase();
+    return offered.find(language => tagOf(language).toLowerCase() === lower)
+        ?? offered.find(language => language === base)
+        ?? offered.find(language => language.split('_')[0] === base);
+}
+
+function wanted() {
+    const kept = keptLanguage();
+    if (offered.includes(kept)) {
+        return kept;
+    }
+    return navigator.languages.map(catalogueFor).find(Boolean) ?? ENGLISH;
+}
+
+// Each language named in its own words, where the browser knows them.
+function nameOf(language) {
+    const tag = tagOf(language);
+    try {
+        const name = new Intl.DisplayNames([tag], {type: 'language'}).of(tag);
+        return name.charAt(0).toLocaleUpperCase(tag) + name.slice(1);
+    } catch {
+        return tag;
+    }
+}
+
+// The words the page took from the layout, taken again from the board.
+function retell() {
+    const texts = JSON.parse(board.texts());
+    texts.controls.forEach((words, n) => {
+        const control = layout.controls[n];
+        const element = controls.byId[control.id];
+        if (control.kind === 'button' && words.caption) {
+            setCaption(element, words.caption);
+        } else if (control.kind === 'label' || control.kind === 'centredLabel') {
+            element.textContent = words.caption;
+        }
+        if (words.name && control.kind !== 'pan') {
+            element.setAttribute('aria-label', words.name);
+        }
+    });
+    for (const item of texts.menus.flatMap(menu => [menu, ...menu.items])) {
+        if (item.caption) {
+            setCaption(document.getElementById(item.name), item.caption);
+        }
+    }
+    captionDialogs(texts.captions);
+    redraw();
+}
+
+function speak(language, bytes) {
+    document.documentElement.lang = board.speak(bytes) ? tagOf(language) : ENGLISH;
+    retell();
+}
+
+// The service worker keeps each catalogue the page speaks, for offline play.
+function keepOffline(file) {
+    if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.ready.then(worker => worker.active?.postMessage({keep: file}));
+    }
+}
+
+// English needs no catalogue: the board speaks it once it is handed none.
+function fetchAndSpeak(language) {
+    if (language === ENGLISH) {
+        speak(language, new Uint8Array());
+        return Promise.resolve(ENGLISH);
+    }
+    const file = `locale/${language}.mo`;
+    return fetch(file)
+        .then(response => (response.ok ? response.arrayBuffer() : new ArrayBuffer(0)))
+        .catch(() => new ArrayBuffer(0))
+        .then(bytes => {
+            speak(language, new Uint8Array(bytes));
+            keepOffline(file);
+            return document.documentElement.lang;
+        });
+}
+
+function choose() {
+    keepLanguage(choice.value);
+    fetchAndSpeak(choice.value);
+}
+
+// Resolves to the language the page speaks once it has spoken the one chosen at its start.
+let started;
+export const languageSpoken = new Promise(resolve => {
+    started = resolve;
+});
+
+// After the first frame: the choice is offered, and the chosen language spoken.
+export function speakChosenLanguage() {
+    const language = wanted();
+    for (const each of offered) {
+        const option = document.createElement('option');
+        option.value = each;
+        option.lang = tagOf(each);
+        option.textContent = nameOf(each);
+        choice.append(option);
+    }
+    choice.value = language;
+    choice.addEventListener('change', choose);
+    document.getElementById('languages').hidden = false;
+    if (language === ENGLISH) {
+        started(ENGLISH);
+    } else {
+        fetchAndSpeak(language).then(started);
+    }
+}
