@@ -1,5 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
+#include <array>
+#include <cstdint>
+
 #include "board/NumberText.h"
 #include "board/TextFill.h"
 #include "board/analysis/WeighingAnalysis.h"
@@ -334,28 +337,53 @@ Section Weighing(std::size_t k, const WeighingReport& report) {
     return {lines, Picture{PictureCaption(after.at(k), report.After), report.After, {}}};
 }
 
-std::string OutcomeSentence(std::size_t n, int before, int left, bool sure, int weighingsLeft) {
+// What each outcome would leave, whole sentences for the translators: one for each outcome (left
+// heavier, right heavier, balance) and each ending, in the order of OutcomeEnding.
+enum class OutcomeEnding : std::uint8_t { Proves, DoesNotProve, PlanStaysSure, NoPlanSure };
+
+std::array<std::array<const char*, 4>, 3> WouldLeave() {
     // TRANSLATORS: what each outcome of the weighing on the scale would leave, before it is
-    // spent: {left} is a number, {before} "24 possibilities" or the like, {then} an ending on
-    // whether that would find the odd coin.
+    // spent: {left} is a number, {before} "24 possibilities" or the like. The first two of each
+    // outcome are said of the last weighing, the other two of an earlier one.
+    return {{{Translated("If the left side is heavier, {left} of the {before} would be left, and "
+                         "that would prove the odd coin."),
+              Translated("If the left side is heavier, {left} of the {before} would be left, and "
+                         "that would not prove the odd coin."),
+              Translated("If the left side is heavier, {left} of the {before} would be left, and "
+                         "a plan could still always find the odd coin."),
+              Translated("If the left side is heavier, {left} of the {before} would be left, and "
+                         "no plan could then be sure of finding the odd coin.")},
+             {Translated("If the right side is heavier, {left} of the {before} would be left, and "
+                         "that would prove the odd coin."),
+              Translated("If the right side is heavier, {left} of the {before} would be left, and "
+                         "that would not prove the odd coin."),
+              Translated("If the right side is heavier, {left} of the {before} would be left, and "
+                         "a plan could still always find the odd coin."),
+              Translated("If the right side is heavier, {left} of the {before} would be left, and "
+                         "no plan could then be sure of finding the odd coin.")},
+             {Translated("If the two sides balance, {left} of the {before} would be left, and "
+                         "that would prove the odd coin."),
+              Translated("If the two sides balance, {left} of the {before} would be left, and "
+                         "that would not prove the odd coin."),
+              Translated("If the two sides balance, {left} of the {before} would be left, and a "
+                         "plan could still always find the odd coin."),
+              Translated("If the two sides balance, {left} of the {before} would be left, and no "
+                         "plan could then be sure of finding the odd coin.")}}};
+}
+
+std::string OutcomeSentence(std::size_t n, int before, int left, bool sure, int weighingsLeft) {
     const std::array<const char*, 3> cannot{Translated("The left side cannot be heavier."),
                                             Translated("The right side cannot be heavier."),
                                             Translated("The two sides cannot balance.")};
-    const std::array<const char*, 3> would{
-        Translated("If the left side is heavier, {left} of the {before} would be left{then}."),
-        Translated("If the right side is heavier, {left} of the {before} would be left{then}."),
-        Translated("If the two sides balance, {left} of the {before} would be left{then}.")};
     if (left == 0) {
         return cannot.at(n);
     }
-    // TRANSLATORS: the endings {then} of the sentences above.
-    const char* then =
-        weighingsLeft == 1 ? (sure ? Translated(", and that would prove the odd coin")
-                                   : Translated(", and that would not prove the odd coin"))
-        : sure             ? Translated(", and a plan could still always find the odd coin")
-                           : Translated(", and no plan could then be sure of finding the odd coin");
-    return Fill(would.at(n),
-                {{"left", Number(left)}, {"before", PossibilitiesPhrase(before)}, {"then", then}});
+    const OutcomeEnding ending = weighingsLeft == 1
+                                     ? (sure ? OutcomeEnding::Proves : OutcomeEnding::DoesNotProve)
+                                 : sure ? OutcomeEnding::PlanStaysSure
+                                        : OutcomeEnding::NoPlanSure;
+    return Fill(WouldLeave().at(n).at(static_cast<std::size_t>(ending)),
+                {{"left", Number(left)}, {"before", PossibilitiesPhrase(before)}});
 }
 
 // A weighing tried in thought before it is spent.

@@ -149,5 +149,19 @@ TEST_F(German, TheAccountOfAWeighing) {
               lines.end());
 }
 
+// Each outcome's sentence is whole in the catalogue, its ending in German word order.
+TEST_F(German, WhatEachOutcomeWouldLeave) {
+    Deal(12, true);
+    Lay({1, 2, 3, 4}, {5, 6, 7, 8});
+    const auto lines = analysis::Lines(analysis::WhatTheWeighingsShow(board));
+    for (const char* said :
+         {"Ist die linke Seite schwerer, blieben 8 der 24 Möglichkeiten übrig, und ein Plan könnte "
+          "die falsche Münze noch immer sicher finden.",
+          "Ist die Waage im Gleichgewicht, blieben 8 der 24 Möglichkeiten übrig, und ein Plan "
+          "könnte die falsche Münze noch immer sicher finden."}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), said), lines.end()) << said;
+    }
+}
+
 }  // namespace
 }  // namespace quindle::testing
