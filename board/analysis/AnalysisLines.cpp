@@ -98,51 +98,72 @@ std::string SplitPhrase(int before, const Split& split) {
                  {"third", Number(split[2])}});
 }
 
-// What a sure weighing keeps: on the last weighing, the coin proved whatever it shows.
-std::string SureClause(int weighingsLeft) {
-    // TRANSLATORS: the end of a sentence about a weighing that could not fail, on the last
-    // weighing and before it.
-    return weighingsLeft == 1 ? Translated(", and whatever it showed, it would prove the odd coin")
-                              : Translated(
-                                    ", and whatever it showed, a plan could still always"
-                                    " find the odd coin");
+// How a sentence on a weighing ends: plainly, or saying that it could not fail, which on the last
+// weighing proves the coin whatever it shows, and before it keeps a sure plan.
+enum class SureEnd : std::uint8_t { Plain, ProvesTheCoin, KeepsASurePlan };
+
+SureEnd SureEndOf(bool sure, int weighingsLeft) {
+    if (!sure) {
+        return SureEnd::Plain;
+    }
+    return weighingsLeft == 1 ? SureEnd::ProvesTheCoin : SureEnd::KeepsASurePlan;
 }
 
-// " (coin 9 is known to be genuine)": why a coin the weighings cleared is on the scale.
-std::string GenuineAside(const Pans& pans, const Possibilities& before) {
-    const auto genuine = static_cast<CoinSet>((pans.Left | pans.Right) & before.Genuine());
-    if (genuine == 0) {
-        return "";
-    }
-    // TRANSLATORS: an aside after a weighing in the account, on coins the weighings had cleared;
-    // {coins} is the set of them.
-    return Fill(TranslatedCount(" ({coins} is known to be genuine)",
-                                " ({coins} are known to be genuine)", Count(CountOf(genuine))),
-                {{"coins", CoinsPhrase(genuine)}});
+// The coins the weighings had cleared that a weighing puts on the scale.
+CoinSet GenuineOn(const Pans& pans, const Possibilities& before) {
+    return static_cast<CoinSet>((pans.Left | pans.Right) & before.Genuine());
 }
 
 std::string BetterSentence(const WeighingReport& report, int weighingsLeft) {
     const Pans& best = report.Best.Weighing;
-    // TRANSLATORS: a better weighing than the player's: {pans} its coins on each pan, {aside} an
-    // aside on genuine coins or nothing, {split} how it would part the possibilities, {sure} the
-    // end on a weighing that could not fail, or nothing.
-    return Fill(Translated("{pans} would have been better{aside}: {split}{sure}."),
+    const CoinSet genuine = GenuineOn(best, report.Before);
+    const auto n = Count(CountOf(genuine));
+    // TRANSLATORS: a better weighing than the player's: {pans} its coins on each pan, {split} how
+    // it would part the possibilities; the second and third end on a weighing that could not
+    // fail, on the last weighing and before it.
+    const std::array<const char*, 3> plain{
+        Translated("{pans} would have been better: {split}."),
+        Translated("{pans} would have been better: {split}, and whatever it showed, it would "
+                   "prove the odd coin."),
+        Translated("{pans} would have been better: {split}, and whatever it showed, a plan could "
+                   "still always find the odd coin.")};
+    // TRANSLATORS: the same, when it puts coins the weighings had cleared on the scale: {coins}
+    // is the set of them.
+    const std::array<const char*, 3> aside{
+        TranslatedCount("{pans} would have been better ({coins} is known to be genuine): {split}.",
+                        "{pans} would have been better ({coins} are known to be genuine): {split}.",
+                        n),
+        TranslatedCount("{pans} would have been better ({coins} is known to be genuine): {split}, "
+                        "and whatever it showed, it would prove the odd coin.",
+                        "{pans} would have been better ({coins} are known to be genuine): {split}, "
+                        "and whatever it showed, it would prove the odd coin.",
+                        n),
+        TranslatedCount("{pans} would have been better ({coins} is known to be genuine): {split}, "
+                        "and whatever it showed, a plan could still always find the odd coin.",
+                        "{pans} would have been better ({coins} are known to be genuine): {split}, "
+                        "and whatever it showed, a plan could still always find the odd coin.",
+                        n)};
+    const auto end = static_cast<std::size_t>(SureEndOf(report.Best.Of.Sure, weighingsLeft));
+    return Fill((genuine == 0 ? plain : aside).at(end),
                 {{"pans", Capitalised(PansPhrase(best))},
-                 {"aside", GenuineAside(best, report.Before)},
-                 {"split", SplitPhrase(report.Before.Count(), report.BestOutcomes)},
-                 {"sure", report.Best.Of.Sure ? SureClause(weighingsLeft) : ""}});
+                 {"coins", CoinsPhrase(genuine)},
+                 {"split", SplitPhrase(report.Before.Count(), report.BestOutcomes)}});
 }
 
 std::string QualityLine(const WeighingReport& report, int weighingsLeft) {
-    // TRANSLATORS: {worst} is a number, {before} "24 possibilities" or the like.
+    // TRANSLATORS: {worst} is a number, {before} "24 possibilities" or the like; the second and
+    // third end on a weighing that could not fail, on the last weighing and before it.
+    const std::array<const char*, 3> leaves{
+        Translated("This weighing could leave at most {worst} of the {before}."),
+        Translated("This weighing could leave at most {worst} of the {before}, and whatever it "
+                   "showed, it would prove the odd coin."),
+        Translated("This weighing could leave at most {worst} of the {before}, and whatever it "
+                   "showed, a plan could still always find the odd coin.")};
     std::string line =
-        Fill(Translated("This weighing could leave at most {worst} of the {before}."),
+        Fill(leaves.at(static_cast<std::size_t>(SureEndOf(report.Made.Sure, weighingsLeft))),
              {{"worst", Number(report.Made.Worst)},
               {"before", PossibilitiesPhrase(report.Before.Count())}});
-    if (report.Made.Sure) {
-        line.pop_back();
-        line += SureClause(weighingsLeft) + ".";
-    } else if (report.Best.Of.Sure) {
+    if (!report.Made.Sure && report.Best.Of.Sure) {
         line += weighingsLeft == 1 ? Translated(" Not every outcome would prove the odd coin.")
                                    : Translated(" Not every outcome would leave a sure plan.");
     }
@@ -401,6 +422,42 @@ Section PreviewSection(const Preview& preview) {
     return {lines, std::nullopt};
 }
 
+std::string GoodWeighingSentence(const Hint& hint) {
+    const Pans& best = hint.Best.Weighing;
+    const CoinSet genuine = GenuineOn(best, hint.Before);
+    const auto n = Count(CountOf(genuine));
+    // TRANSLATORS: the good weighing asked for: {pans} its coins on each pan, {split} how it would
+    // part the possibilities (a sentence of its own); the second and third end on a weighing that
+    // cannot fail, on the last weighing and before it.
+    const std::array<const char*, 3> plain{
+        Translated("A good weighing now: {pans}. {split}."),
+        Translated("A good weighing now: {pans}. {split}, and whatever it showed, it would prove "
+                   "the odd coin."),
+        Translated("A good weighing now: {pans}. {split}, and whatever it showed, a plan could "
+                   "still always find the odd coin.")};
+    // TRANSLATORS: the same, when it puts coins the weighings had cleared on the scale: {coins}
+    // is the set of them.
+    const std::array<const char*, 3> aside{
+        TranslatedCount("A good weighing now: {pans} ({coins} is known to be genuine). {split}.",
+                        "A good weighing now: {pans} ({coins} are known to be genuine). {split}.",
+                        n),
+        TranslatedCount("A good weighing now: {pans} ({coins} is known to be genuine). {split}, "
+                        "and whatever it showed, it would prove the odd coin.",
+                        "A good weighing now: {pans} ({coins} are known to be genuine). {split}, "
+                        "and whatever it showed, it would prove the odd coin.",
+                        n),
+        TranslatedCount("A good weighing now: {pans} ({coins} is known to be genuine). {split}, "
+                        "and whatever it showed, a plan could still always find the odd coin.",
+                        "A good weighing now: {pans} ({coins} are known to be genuine). {split}, "
+                        "and whatever it showed, a plan could still always find the odd coin.",
+                        n)};
+    const auto end = static_cast<std::size_t>(SureEndOf(hint.Best.Of.Sure, hint.WeighingsLeft));
+    return Fill((genuine == 0 ? plain : aside).at(end),
+                {{"pans", PansPhrase(best)},
+                 {"coins", CoinsPhrase(genuine)},
+                 {"split", Capitalised(SplitPhrase(hint.Before.Count(), hint.Outcomes))}});
+}
+
 Section HintSection(const GameAnalysis& analysis) {
     if (!analysis.Asked) {
         return {{Translated("No weighings are left: there is no weighing to suggest.")},
@@ -413,14 +470,7 @@ Section HintSection(const GameAnalysis& analysis) {
     }
     const Pans& best = hint.Best.Weighing;
     std::vector<std::string> lines;
-    // TRANSLATORS: the good weighing asked for: {pans} its coins on each pan, {aside} an aside
-    // on genuine coins or nothing, {split} how it would part the possibilities (a sentence of its
-    // own), {sure} the end on a weighing that cannot fail, or nothing.
-    lines.push_back(Fill(Translated("A good weighing now: {pans}{aside}. {split}{sure}."),
-                         {{"pans", PansPhrase(best)},
-                          {"aside", GenuineAside(best, hint.Before)},
-                          {"split", Capitalised(SplitPhrase(hint.Before.Count(), hint.Outcomes))},
-                          {"sure", hint.Best.Of.Sure ? SureClause(hint.WeighingsLeft) : ""}}));
+    lines.push_back(GoodWeighingSentence(hint));
     if (!hint.Best.Of.Sure) {
         lines.push_back(
             Translated("No weighing can make sure of the odd coin now; this one leaves the fewest"

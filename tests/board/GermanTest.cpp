@@ -163,5 +163,19 @@ TEST_F(German, WhatEachOutcomeWouldLeave) {
     }
 }
 
+// The good weighing asked for puts a genuine coin on the scale: one whole sentence, the aside
+// in its German singular.
+TEST_F(German, AGoodWeighingWithAGenuineCoin) {
+    Deal(1, true);
+    WeighAndSettle({1, 2, 3, 4}, {5, 6, 7, 8});
+    const auto lines = analysis::Lines(analysis::WhatTheWeighingsShow(board, true));
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Eine gute Wägung jetzt: Münzen 1, 2 und 9 gegen Münzen 3, 4 und 5 (Münze "
+                        "9 ist bekanntlich echt). Sie würde die 8 in 3, 2 und 3 aufteilen, und was "
+                        "immer sie zeigte, ein Plan könnte die falsche Münze noch immer sicher "
+                        "finden."),
+              lines.end());
+}
+
 }  // namespace
 }  // namespace quindle::testing
