@@ -6,7 +6,7 @@
 // word the page took from the layout is taken again from the board, now in that language. A
 // catalogue that cannot be fetched or read leaves the game in English, whole.
 import {layout} from './layout.js';
-import {board} from './board.js';
+import {board, busy} from './board.js';
 import {keepLanguage, keptLanguage} from './keep.js';
 import {setCaption} from './mnemonics.js';
 import {controls} from './window.js';
@@ -73,9 +73,22 @@ function retell() {
     redraw();
 }
 
+// The board is handed nothing while a call of its waits on a dialog: the catalogue waits until
+// the call has finished.
+function whenFree(then) {
+    if (busy()) {
+        setTimeout(() => whenFree(then), 50);
+    } else {
+        then();
+    }
+}
+
 function speak(language, bytes) {
-    document.documentElement.lang = board.speak(bytes) ? tagOf(language) : ENGLISH;
-    retell();
+    return new Promise(resolve => whenFree(() => {
+        document.documentElement.lang = board.speak(bytes) ? tagOf(language) : ENGLISH;
+        retell();
+        resolve(document.documentElement.lang);
+    }));
 }
 
 // The service worker keeps each catalogue the page speaks, for offline play.
@@ -88,17 +101,15 @@ function keepOffline(file) {
 // English needs no catalogue: the board speaks it once it is handed none.
 function fetchAndSpeak(language) {
     if (language === ENGLISH) {
-        speak(language, new Uint8Array());
-        return Promise.resolve(ENGLISH);
+        return speak(language, new Uint8Array());
     }
     const file = `locale/${language}.mo`;
     return fetch(file)
         .then(response => (response.ok ? response.arrayBuffer() : new ArrayBuffer(0)))
         .catch(() => new ArrayBuffer(0))
         .then(bytes => {
-            speak(language, new Uint8Array(bytes));
             keepOffline(file);
-            return document.documentElement.lang;
+            return speak(language, new Uint8Array(bytes));
         });
 }
 

@@ -9,12 +9,17 @@ import {host, showDialog} from './host.js';
 import {printWeighings} from './weighings.js';
 import {toggleMarks} from './marks.js';
 
-// The help pages are printed each time one opens, in the language the board speaks then:
+// The help pages are printed the first time one opens in each language the page speaks:
 // starting the game needs neither.
+let pagesPrintedIn = null;
 function showHelp(id) {
-    const pages = JSON.parse(board.helpPages());
-    document.getElementById('whatis-page').textContent = pages.whatIs.join('\n');
-    document.getElementById('how-page').textContent = pages.how.join('\n');
+    const language = document.documentElement.lang;
+    if (pagesPrintedIn !== language) {
+        const pages = JSON.parse(board.helpPages());
+        document.getElementById('whatis-page').textContent = pages.whatIs.join('\n');
+        document.getElementById('how-page').textContent = pages.how.join('\n');
+        pagesPrintedIn = language;
+    }
     showDialog(document.getElementById(id));
 }
 
