@@ -155,10 +155,10 @@ TEST_F(German, WhatEachOutcomeWouldLeave) {
     Lay({1, 2, 3, 4}, {5, 6, 7, 8});
     const auto lines = analysis::Lines(analysis::WhatTheWeighingsShow(board));
     for (const char* said :
-         {"Ist die linke Seite schwerer, blieben 8 der 24 Möglichkeiten übrig, und ein Plan könnte "
-          "die falsche Münze noch immer sicher finden.",
-          "Ist die Waage im Gleichgewicht, blieben 8 der 24 Möglichkeiten übrig, und ein Plan "
-          "könnte die falsche Münze noch immer sicher finden."}) {
+         {"Wäre die linke Seite schwerer, ließe die Wägung 8 der 24 Möglichkeiten übrig, und ein "
+          "Plan könnte die falsche Münze noch immer sicher finden.",
+          "Wäre die Waage im Gleichgewicht, ließe die Wägung 8 der 24 Möglichkeiten übrig, und ein "
+          "Plan könnte die falsche Münze noch immer sicher finden."}) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), said), lines.end()) << said;
     }
 }
@@ -171,8 +171,8 @@ TEST_F(German, AGoodWeighingWithAGenuineCoin) {
     const auto lines = analysis::Lines(analysis::WhatTheWeighingsShow(board, true));
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "Eine gute Wägung jetzt: Münzen 1, 2 und 9 gegen Münzen 3, 4 und 5 (Münze "
-                        "9 ist bekanntlich echt). Sie würde die 8 in 3, 2 und 3 aufteilen, und was "
-                        "immer sie zeigte, ein Plan könnte die falsche Münze noch immer sicher "
+                        "9 ist als echt bekannt). Sie würde die 8 in 3, 2 und 3 aufteilen, und "
+                        "nach jedem Ergebnis könnte ein Plan die falsche Münze noch immer sicher "
                         "finden."),
               lines.end());
 }
