@@ -30,6 +30,9 @@ def make_subset(source, output):
     options = subset.Options()
     options.name_IDs = ["*"]
     options.layout_features = ["kern"]
+    # The hinting instructions were more than half of each file, and most browsers never run them:
+    # they draw the outlines with their own light hinting, or none.
+    options.hinting = False
     # FontForge's time stamp, which says nothing to a browser.
     options.drop_tables += ["FFTM"]
     options.flavor = "woff2"
