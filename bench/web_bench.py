@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Quindle developers
 # SPDX-License-Identifier: MIT
 """Figures of the web edition, in Debian's headless Chromium:
-    web_bench.py size SITE             what the whole site costs to transfer, gzip-compressed
+    web_bench.py size SITE             what an English first visit costs to transfer, gzip-compressed
     web_bench.py startup SITE [RUNS]   navigation to the first interactive frame, against a
                                        blank page that loads the same fonts (medians)
     web_bench.py tilt TEST_SITE        the interval of every tilt tick over 30 tilts, and of
@@ -26,16 +26,22 @@ document.fonts.ready.then(() => requestAnimationFrame(() => { window.interactive
 
 
 def size(site):
-    total = 0
+    """An English first visit fetches the whole site but its catalogues: the page asks for one only
+    when the player speaks its language, so each is counted as that player's extra."""
+    first_visit = 0
     for folder, _, files in os.walk(site):
-        for name in files:
+        for name in sorted(files):
+            path = os.path.relpath(os.path.join(folder, name), site)
             with open(os.path.join(folder, name), "rb") as f:
                 data = f.read()
             packed = len(gzip.compress(data, 9))
-            total += packed
-            print(f"  {os.path.relpath(os.path.join(folder, name), site):40} "
-                  f"{len(data):7d} B, gzip {packed:7d} B")
-    print(f"whole site, gzip-compressed: {total / 1024:.1f} KiB (budget 100 KB = 97.7 KiB)")
+            catalogue = path.startswith("locale" + os.sep)
+            if not catalogue:
+                first_visit += packed
+            print(f"  {path:40} {len(data):7d} B, gzip {packed:7d} B"
+                  + ("  (only in its language)" if catalogue else ""))
+    print(f"English first visit, gzip-compressed: {first_visit / 1024:.1f} KiB "
+          "(budget 100 KB = 97.7 KiB)")
 
 
 def startup(site, runs):

@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Quindle developers
 # SPDX-License-Identifier: MIT
-"""Cuts a Liberation Sans face down to the characters the page prints and renames it, as the SIL
-Open Font License asks of a modified version: "Liberation" is a Reserved Font Name, so the subset
-is "Quindle Sans". The copyright notice and the licence fields stay in the font.
-    SubsetFont.py SOURCE.ttf OUTPUT.woff2"""
+"""Cuts a Liberation Sans face down to the characters the page prints, in English and in every
+catalogue it ships, and renames it, as the SIL Open Font License asks of a modified version:
+"Liberation" is a Reserved Font Name, so the subset is "Quindle Sans". The copyright notice and
+the licence fields stay in the font.
+    SubsetFont.py SOURCE.ttf OUTPUT.woff2 [CATALOGUE.po ...]"""
 import sys
 
 from fontTools import subset
@@ -11,7 +12,7 @@ from fontTools.ttLib import TTFont
 
 FAMILY = "Quindle Sans"
 # ASCII, the close buttons' cross and the loading line's ellipsis.
-UNICODES = [*range(0x20, 0x7F), 0xD7, 0x2026]
+ENGLISH = [*range(0x20, 0x7F), 0xD7, 0x2026]
 FAMILY_ID, STYLE_ID, UNIQUE_ID, FULL_NAME_ID, VERSION_ID, POSTSCRIPT_ID = 1, 2, 3, 4, 5, 6
 
 
@@ -26,7 +27,15 @@ def rename(font):
         names.setName(text, name_id, 3, 1, 0x409)
 
 
-def make_subset(source, output):
+def catalogue_characters(path):
+    """Every character of a catalogue's texts, its comments aside: a new language's letters come in
+    with its file, and no more of the face than they need."""
+    with open(path, encoding="utf-8") as catalogue:
+        return {ord(c) for line in catalogue if not line.startswith("#") for c in line if c >= " "}
+
+
+def make_subset(source, output, catalogues):
+    unicodes = set(ENGLISH).union(*(catalogue_characters(path) for path in catalogues))
     options = subset.Options()
     options.name_IDs = ["*"]
     options.layout_features = ["kern"]
@@ -39,7 +48,7 @@ def make_subset(source, output):
     # The build keeps the face's own date, so that two builds give the same file.
     font = TTFont(source, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=UNICODES)
+    subsetter.populate(unicodes=sorted(unicodes))
     subsetter.subset(font)
     rename(font)
     font.flavor = "woff2"
@@ -47,4 +56,4 @@ def make_subset(source, output):
 
 
 if __name__ == "__main__":
-    make_subset(*sys.argv[1:3])
+    make_subset(sys.argv[1], sys.argv[2], sys.argv[3:])

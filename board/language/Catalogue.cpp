@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "board/language/Catalogue.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -69,33 +70,49 @@ Catalogue::Catalogue(std::string bytes) : bytes_(std::move(bytes)) {
     if (!count || !originals || !translations) {
         return;
     }
-    std::unordered_map<std::string_view, std::string_view> texts;
+    std::vector<Text> texts;
     for (std::uint32_t n = 0; n < *count; ++n) {
         const auto english = reader.String(*originals, n);
         const auto translated = reader.String(*translations, n);
         if (!english || !translated) {
             return;
         }
-        texts.emplace(english->substr(0, english->find('\0')), *translated);
+        const std::string_view key = english->substr(0, english->find('\0'));
+        // Out of order, the search could not find what the file holds: the file is not msgfmt's.
+        if (!texts.empty() && texts.back().first >= key) {
+            return;
+        }
+        texts.emplace_back(key, *translated);
     }
+    std::string_view header;
+    if (!texts.empty() && texts.front().first.empty()) {
+        header = texts.front().second;
+        texts.erase(texts.begin());
+    }
+    pluralRule_ = PluralRuleIn(header);
     texts_ = std::move(texts);
-    pluralRule_ = PluralRuleIn(texts_[""]);
-    texts_.erase("");
+}
+
+const std::string_view* Catalogue::Translation(std::string_view key) const {
+    const auto found =
+        std::lower_bound(texts_.begin(), texts_.end(), key,
+                         [](const Text& text, std::string_view k) { return text.first < k; });
+    return found == texts_.end() || found->first != key ? nullptr : &found->second;
 }
 
 const char* Catalogue::Find(std::string_view context, std::string_view english) const {
     const auto found =
-        texts_.find(context.empty() ? std::string(english)
+        Translation(context.empty() ? std::string(english)
                                     : std::string(context) + '\4' + std::string(english));
-    return found == texts_.end() || found->second.empty() ? nullptr : found->second.data();
+    return found == nullptr || found->empty() ? nullptr : found->data();
 }
 
 const char* Catalogue::FindCounted(std::string_view one, unsigned long n) const {
-    const auto found = texts_.find(one);
-    if (found == texts_.end()) {
+    const auto found = Translation(one);
+    if (found == nullptr) {
         return nullptr;
     }
-    std::string_view forms = found->second;
+    std::string_view forms = *found;
     for (int form = PluralForm(pluralRule_, n); form > 0; --form) {
         const std::size_t end = forms.find('\0');
         if (end == std::string_view::npos) {

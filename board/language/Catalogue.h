@@ -4,7 +4,8 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace quindle::language {
 
@@ -31,10 +32,15 @@ class Catalogue {
 
   private:
     std::string bytes_;
-    // From the English, with its context before a \4 as msgfmt keeps it, to the translation; a
-    // counted text's translation holds its forms one after another, each ending in \0.
-    std::unordered_map<std::string_view, std::string_view> texts_;
+    // From the English, with its context before a \4 as msgfmt keeps it, to the translation, in
+    // the file's order: msgfmt sorts the English, so a look-up is a binary search, and the page
+    // carries no hash table for it. A counted text's translation holds its forms one after
+    // another, each ending in \0.
+    using Text = std::pair<std::string_view, std::string_view>;
+    std::vector<Text> texts_;
     std::string_view pluralRule_;
+
+    const std::string_view* Translation(std::string_view key) const;
 };
 
 }  // namespace quindle::language

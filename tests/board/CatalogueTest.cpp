@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -84,6 +85,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedCatalogue,
                                            DamageCase{"WrongMagic", 9999, 0},
                                            DamageCase{"TableOutside", 9999, 15}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// msgfmt sorts the English texts, and the reader searches them as sorted: a file whose entries are
+// whole but out of order is no msgfmt catalogue, and would find the wrong texts or none.
+TEST(Catalogue, OutOfOrderIsEmpty) {
+    std::string bytes = SampleBytes();
+    // The tables of English and of translations start at the words at 12 and 16 (msgfmt writes
+    // the build machine's byte order: little-endian); each entry is 8 bytes. Swapping entries 1 and
+    // 2 of both keeps every pair and breaks only the order.
+    const auto word = [&](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+    };
+    for (const std::size_t table : {word(12), word(16)}) {
+        std::swap_ranges(bytes.begin() + static_cast<long>(table + 8),
+                         bytes.begin() + static_cast<long>(table + 16),
+                         bytes.begin() + static_cast<long>(table + 16));
+    }
+    EXPECT_TRUE(Catalogue(bytes).Empty());
+}
 
 TEST(Catalogue, WholeIsNotEmpty) {
     EXPECT_FALSE(Catalogue(SampleBytes()).Empty());
