@@ -55,6 +55,9 @@ class CoinBoard {
     // that was running runs on. A game that could not have been played is refused whole: the
     // board stays as it was and this returns false.
     bool Restore(const saved::SavedGame& saved);
+    // Writes every text the window holds again, in the language spoken now: the page's catalogue
+    // can arrive in the middle of a game, and the window must not speak two languages.
+    void RetellTexts();
 
     // The game's state in two halves: what the window never shows, and what it draws.
     const GameState& Game() const { return game_; }

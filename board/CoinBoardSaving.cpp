@@ -113,4 +113,12 @@ bool CoinBoard::Restore(const saved::SavedGame& saved) {
     return true;
 }
 
+void CoinBoard::RetellTexts() {
+    MakeBold(ActionOf(BoldOf(view_)));
+    SetAction(game_.Action);
+    for (int k = 0; k < game_.Weighings; ++k) {
+        PrintRecord(k);
+    }
+}
+
 }  // namespace quindle

@@ -78,7 +78,9 @@ EMSCRIPTEN_KEEPALIVE const char* quindle_texts() {
 // next text on; bytes that are no catalogue, or none, speak English, and give 0.
 EMSCRIPTEN_KEEPALIVE int quindle_speak(const char* catalogue, int length) {
     const std::size_t size = static_cast<std::size_t>(std::max(length, 0));
-    return language::Speak(std::string(catalogue, size)) ? 1 : 0;
+    const bool spoken = language::Speak(std::string(catalogue, size));
+    Board().RetellTexts();
+    return spoken ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* quindle_help_pages() {
     return Handed(HelpPagesJson());

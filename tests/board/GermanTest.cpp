@@ -18,10 +18,10 @@
 namespace quindle::testing {
 namespace {
 
-// Speaks German, as po/de.po compiled by the build, before the board is made, and English again
-// after each test, as every other test expects.
+// Speaks German, as po/de.po compiled by the build, while it lives: from before the board is made
+// to the test's end, or within a test; then English again, as every other test expects.
 class SpeaksGerman {
-  protected:
+  public:
     SpeaksGerman() {
         std::ifstream file(QUINDLE_LOCALE_BUILD_DIR "/de/LC_MESSAGES/quindle.mo", std::ios::binary);
         std::ostringstream bytes;
@@ -147,6 +147,28 @@ TEST_F(German, TheAccountOfAWeighing) {
                         "und 12 (leicht oder schwer) sein. Münzen 1, 2, 3, 4, 5, 6, 7 und 8 sind "
                         "echt."),
               lines.end());
+}
+
+// The page's catalogue can arrive in the middle of a game: the board then says what its window
+// holds again, and nothing stays in the language it was written in.
+class ACatalogueMidGame : public BoardFixture {};
+
+TEST_F(ACatalogueMidGame, EveryTextOfTheWindowIsRetold) {
+    Deal(12, true);
+    WeighAndSettle({1, 2, 3, 4}, {5, 6, 7, 8});
+    board.ChooseAction(ClickAction::Left);
+    {
+        const SpeaksGerman german;
+        board.RetellTexts();
+        EXPECT_EQ(board.View().LeftButton.Caption, "LINKS");
+        EXPECT_EQ(board.View().RightButton.Caption, "Rechts");
+        EXPECT_EQ(board.View().Directions,
+                  "Klicken Sie auf eine Münze, um sie auf die linke Waagschale zu legen");
+        EXPECT_EQ(board.View().Results(0).LineText(3), "       im Gleichgewicht");
+    }
+    board.RetellTexts();
+    EXPECT_EQ(board.View().LeftButton.Caption, "LEFT");
+    EXPECT_EQ(board.View().Results(0).LineText(3), "       the two sides balance");
 }
 
 // Each outcome's sentence is whole in the catalogue, its ending in German word order.

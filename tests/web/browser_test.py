@@ -9,6 +9,7 @@ told to run."""
 import contextlib
 import itertools
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -18,7 +19,7 @@ import unittest
 # time keeps two processors only two-thirds busy, waiting on its own start and the page's timers;
 # three groups keep both busy. Every class not named here is in "others". The build makes a test
 # of each group, and of "others", from what --list-groups prints.
-GROUPS = {"page": {"Page"}, "screens": {"Accessibility", "ScreenWidths", "TypeSettings"}}
+GROUPS = {"page": {"Page", "EveryLanguage"}, "screens": {"Accessibility", "ScreenWidths", "TypeSettings"}}
 
 # Asked before Selenium is imported, so that the build can list the groups where it is missing.
 if __name__ == "__main__" and sys.argv[1:] == ["--list-groups"]:
@@ -31,6 +32,9 @@ from selenium.webdriver.common.keys import Keys
 from quindle_tools.tour import TO_TIPPED
 
 SITE = None
+CATALOGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "po")
+# The Alt letters of the English captions.
+ENGLISH_LETTERS = {"cmdReset": "a", "cmdWeigh": "w", "cmdResetScale": "s", "yes": "y"}
 CHECKS = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_checks.js")).read()
 
 VERDICTS = {
@@ -209,7 +213,10 @@ class Driving(unittest.TestCase):
         self.assertTrue(self.shown("cmdGuess"))
         self.assertEqual(self.text("lblDirections"), "Click on the coin you think is the odd one")
 
-    def play_by_keyboard(self):
+    def play_by_keyboard(self, letter_of=ENGLISH_LETTERS.get, say=str, look=lambda: None):
+        """A whole game by keyboard alone, to Play Again: Alt and the letter that letter_of gives
+        each button's name, and the dialogs' titles as say gives their English; look is called
+        at the start and as each dialog opens. English unless told otherwise."""
         keys = ActionChains(self.driver)
 
         def press(*combination):
@@ -245,23 +252,27 @@ class Driving(unittest.TestCase):
                     press(Keys.ENTER)
 
         self.js("document.activeElement.blur()")
+        look()
         for left, right in ([1, 2, 3, 4], [5, 6, 7, 8]), ([9], [10]), ([11], [12]):
-            press(Keys.ALT, "a")
+            press(Keys.ALT, letter_of("cmdReset"))
             lay(left, right)
-            press(Keys.ALT, "w")
+            press(Keys.ALT, letter_of("cmdWeigh"))
             self.settle()
             if self.shown("cmdResetScale"):
-                press(Keys.ALT, "s")
+                press(Keys.ALT, letter_of("cmdResetScale"))
         self.assertTrue(self.shown("cmdGuess"))
         odd, _ = self.odd_coin()
         tab_to("picCoin(1)")
         for _ in range(odd - 1):
             press(Keys.ARROW_RIGHT)
         press(Keys.SPACE)
-        self.assertEqual(self.dialog_title(self.open_dialog()), f"Coin {odd}")
+        self.assertEqual(self.dialog_title(self.open_dialog()),
+                         say("Coin {coin}").replace("{coin}", str(odd)))
+        look()
         self.assertEqual(focused(), "message-ok")
         press(Keys.ENTER)
-        self.assertEqual(self.dialog_title(self.open_dialog()), "Play Again?")
+        self.assertEqual(self.dialog_title(self.open_dialog()), say("Play Again?"))
+        look()
         self.assertEqual(focused(), "yes")
         press(Keys.ENTER)
         self.settle()
@@ -1081,6 +1092,83 @@ class Offline(unittest.TestCase):
             self.assertEqual(driver.find_element("id", "cmdWeigh").text, "Peser")
         finally:
             driver.quit()
+
+
+def unquoted(quoted):
+    return quoted[1:-1].replace("\\n", "\n").replace('\\"', '"').replace("\\\\", "\\")
+
+
+def catalogue_messages(language):
+    """Each message of a catalogue as written: its English texts (one, or one and its plural),
+    then its translations."""
+    messages, last = [], None
+    with open(os.path.join(CATALOGUES, f"{language}.po"), encoding="utf-8") as catalogue:
+        for line in map(str.strip, catalogue):
+            keyword, _, quoted = line.partition(" ")
+            if keyword in ("msgid", "msgid_plural") or keyword.startswith("msgstr"):
+                if keyword == "msgid":
+                    messages.append(([], []))
+                last = messages[-1][0 if keyword.startswith("msgid") else 1]
+                last.append(unquoted(quoted))
+            elif line.startswith('"') and last is not None:
+                last[-1] += unquoted(line)
+    return messages
+
+
+def english_left_over(language):
+    """A pattern for each English text the catalogue says otherwise, matching it however its
+    placeholders are filled. Texts with too few letters of their own to tell ("{n}.") and those
+    the language keeps as they are ("OK") are no sign of English."""
+    patterns = []
+    for english, translated in catalogue_messages(language):
+        for text in english:
+            parts = re.split(r"(\{[a-z]+\})", text.replace("&", ""))
+            letters = sum(c.isascii() and c.isalpha() for part in parts[::2] for c in part)
+            if text in translated or letters < 4:
+                continue
+            patterns.append(re.compile("".join(
+                re.escape(part) if n % 2 == 0 else ".+" for n, part in enumerate(parts))))
+    return patterns
+
+
+class EveryLanguage(Driving):
+    """A whole game in each shipped language, chosen in the page and played by keyboard alone
+    with the Alt letters its captions show; nothing the accessibility tree tells on the way may
+    be left in English. A new catalogue in po/LINGUAS is played with no change here."""
+
+    def told(self):
+        """Every name, description and value in the browser's accessibility tree."""
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        return {node[key]["value"] for node in nodes if not node.get("ignored")
+                for key in ("name", "description", "value")
+                if isinstance(node.get(key, {}).get("value"), str) and node[key]["value"]}
+
+    def letter_of(self, element_id):
+        return self.js("return document.getElementById(arguments[0]).dataset.mnemonic",
+                       element_id)
+
+    def test_a_whole_game_by_keyboard_says_nothing_in_english(self):
+        with open(os.path.join(CATALOGUES, "LINGUAS"), encoding="utf-8") as linguas:
+            languages = [line.strip() for line in linguas if line.strip()[:1] not in ("", "#")]
+        for language in languages:
+            with self.subTest(language=language):
+                self.setUp()
+                choice = self.driver.find_element("id", "language")
+                choice.find_element("css selector", f"option[value='{language}']").click()
+                page_driver.wait_until(lambda: self.js(
+                    "return document.documentElement.lang") == language.replace("_", "-"),
+                    what=f"the page to speak {language}")
+                # WebDriver reads a no-break space (French puts one before "?") as a space.
+                translated = {english[0]: translation[0].replace("\xa0", " ")
+                              for english, translation in catalogue_messages(language)
+                              if english and translation}
+                told = set()
+                self.play_by_keyboard(self.letter_of, translated.get,
+                                      lambda: told.update(self.told()))
+                english = english_left_over(language)
+                self.assertGreater(len(english), 100)
+                left = sorted(text for text in told if any(p.fullmatch(text) for p in english))
+                self.assertEqual(left, [], f"left in English in {language}")
 
 
 # What the page shows and says in each language: the language it names itself in, the Weigh
