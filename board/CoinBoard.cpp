@@ -76,12 +76,14 @@ void CoinBoard::ClearMotions() {
 }
 
 void CoinBoard::AllNotBold() {
-    // TRANSLATORS: the button under the scale whose coin clicks put coins on the left pan; in
-    // capitals while chosen.
+    // TRANSLATORS: the small button under the scale whose coin clicks put coins on the left pan;
+    // in capitals while chosen. One short word.
     view_.LeftButton = {TranslatedIn("scale button", "Left"), false};
-    // TRANSLATORS: the button under the scale whose coin clicks put coins on the right pan.
+    // TRANSLATORS: the small button under the scale whose coin clicks put coins on the right
+    // pan; in capitals while chosen. One short word.
     view_.RightButton = {TranslatedIn("scale button", "Right"), false};
-    // TRANSLATORS: the button under the scale whose coin clicks take coins off the pans.
+    // TRANSLATORS: the small button under the scale whose coin clicks take coins off the pans;
+    // in capitals while chosen. One short word.
     view_.OffButton = {TranslatedIn("scale button", "Off"), false};
 }
 

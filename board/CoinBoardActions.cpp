@@ -9,23 +9,37 @@ namespace {
 
 const char* DirectionsFor(ClickAction action) {
     switch (action) {
-        // TRANSLATORS: the directions line above the coins, in bold, after a button is chosen;
-        // it says what a click on a coin now does.
         case ClickAction::Left:
+            // TRANSLATORS: the bold line above the coins once the button Left is chosen;
+            // one line across the window, about 60 characters at most.
             return Translated("Click on a coin to place it on the left side of the scale");
         case ClickAction::Right:
+            // TRANSLATORS: the bold line above the coins once the button Right is chosen;
+            // one line across the window, about 60 characters at most.
             return Translated("Click on a coin to place it on the right side of the scale");
         case ClickAction::Off:
+            // TRANSLATORS: the bold line above the coins once the button Off is chosen;
+            // one line across the window, about 60 characters at most.
             return Translated("Click on a coin to remove it from the scale");
         case ClickAction::Red:
+            // TRANSLATORS: the bold line above the coins once the red colour button is chosen;
+            // one line across the window, about 60 characters at most.
             return Translated("Click on a coin to make it red");
         case ClickAction::Yellow:
+            // TRANSLATORS: the bold line above the coins once the yellow colour button is chosen;
+            // one line across the window, about 60 characters at most.
             return Translated("Click on a coin to make it yellow");
         case ClickAction::Green:
+            // TRANSLATORS: the bold line above the coins once the green colour button is chosen;
+            // one line across the window, about 60 characters at most.
             return Translated("Click on a coin to make it green");
         case ClickAction::Blue:
+            // TRANSLATORS: the bold line above the coins once the blue colour button is chosen;
+            // one line across the window, about 60 characters at most.
             return Translated("Click on a coin to make it blue");
         case ClickAction::Guess:
+            // TRANSLATORS: the bold line above the coins once GUESS is pressed after the third
+            // weighing; one line across the window, about 60 characters at most.
             return Translated("Click on the coin you think is the odd one");
         case ClickAction::None:
             break;
@@ -53,15 +67,18 @@ void CoinBoard::MakeBold(ClickAction action) {
     AllNotBold();
     switch (action) {
         case ClickAction::Left:
-            // TRANSLATORS: the button Left in capitals and bold, while its coin clicks are chosen.
+            // TRANSLATORS: the small button Left in capitals and bold, while its coin clicks are
+            // chosen; one short word.
             view_.LeftButton = {TranslatedIn("scale button", "LEFT"), true};
             break;
         case ClickAction::Right:
-            // TRANSLATORS: the button Right in capitals and bold, while chosen.
+            // TRANSLATORS: the small button Right in capitals and bold, while its coin clicks are
+            // chosen; one short word.
             view_.RightButton = {TranslatedIn("scale button", "RIGHT"), true};
             break;
         case ClickAction::Off:
-            // TRANSLATORS: the button Off in capitals and bold, while chosen.
+            // TRANSLATORS: the small button Off in capitals and bold, while its coin clicks are
+            // chosen; one short word.
             view_.OffButton = {TranslatedIn("scale button", "OFF"), true};
             break;
         case ClickAction::None:

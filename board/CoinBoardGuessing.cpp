@@ -11,15 +11,17 @@ namespace quindle {
 void CoinBoard::CheckGuess(CoinIndex i) {
     game_.Guessed = i;
     if (game_.Weight(i) == GenuineWeight) {
-        // TRANSLATORS: the message after a wrong guess; {coin} is the number of the coin
-        // guessed. The second text is the message's title.
+        // TRANSLATORS: the body of the message box after a wrong guess; {coin} is the number of
+        // the coin guessed ("5").
         host_.ShowMessage(Fill(Translated("Sorry, coin number {coin} is not the odd coin."),
                                {{"coin", PlainForm(i)}}),
+                          // TRANSLATORS: the title of the message box after a wrong guess.
                           Translated("Better luck next time."));
     } else {
-        // TRANSLATORS: the message after a right guess; its title is the next text, where {coin}
-        // is the number of the coin guessed.
+        // TRANSLATORS: the body of the message box after a right guess; its title names the coin.
         host_.ShowMessage(Translated("Congratulations, you found the odd coin!"),
+                          // TRANSLATORS: the title of the message box after a right guess, the
+                          // coin's name; {coin} is its number ("5").
                           Fill(Translated("Coin {coin}"), {{"coin", PlainForm(i)}}));
     }
     view_.GuessShown = false;

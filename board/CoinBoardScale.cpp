@@ -24,8 +24,11 @@ float& CoinBoard::TopOf(CoinSide pan) {
 
 void CoinBoard::TryPlace(CoinSide pan, CoinIndex i) {
     if (CountOf(pan) >= PanCapacity) {
-        // TRANSLATORS: the message when a seventh coin is put on a pan, and its title.
-        host_.ShowMessage(Translated("No more than 6 on a side please"), Translated("Sorry"));
+        // TRANSLATORS: the body of the message box when a seventh coin is put on a pan.
+        host_.ShowMessage(Translated("No more than 6 on a side please"),
+                          // TRANSLATORS: the title of the message box when a seventh coin is put
+                          // on a pan.
+                          Translated("Sorry"));
         return;
     }
     Place(pan, i);

@@ -58,14 +58,15 @@ void CoinBoard::PrintRecord(int slot) {
             panel.PrintLine({left});
             panel.PrintLine();
             // TRANSLATORS: the last line of a weighing's record, in its small panel at the
-            // right of the main window; the three outcomes' lines should stay as short.
+            // right of the main window; about as long as the English.
             panel.PrintLine({Translated("the left side is heavier")});
             break;
         case WeighResult::Lighter:
             panel.PrintLine({left});
             panel.PrintLine({Tab{20}, right});
             panel.PrintLine();
-            // TRANSLATORS: the last line of a weighing's record, as the left side's.
+            // TRANSLATORS: the last line of a weighing's record, in its small panel at the
+            // right of the main window; about as long as the English.
             panel.PrintLine({Tab{13}, Translated("the right side is heavier")});
             break;
         // Weigh decides the result before any record; NotWeighed never reaches here.
@@ -74,7 +75,8 @@ void CoinBoard::PrintRecord(int slot) {
             panel.PrintLine({left, Tab{20}, right});
             panel.PrintLine();
             panel.PrintLine();
-            // TRANSLATORS: the last line of a weighing's record, as the left side's.
+            // TRANSLATORS: the last line of a weighing's record, in its small panel at the
+            // right of the main window; about as long as the English.
             panel.PrintLine({Tab{8}, Translated("the two sides balance")});
             break;
     }

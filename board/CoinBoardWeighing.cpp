@@ -19,8 +19,8 @@ std::string UnevenSentence(int leftCount, int rightCount) {
     const auto leftN = static_cast<unsigned long>(leftCount);
     const auto rightN = static_cast<unsigned long>(rightCount);
     if (leftCount == 0) {
-        // TRANSLATORS: the first sentence of the message when the pans hold different numbers of
-        // coins and the left pan none; {right} is the number of coins on the right pan.
+        // TRANSLATORS: the first sentence of the message box on uneven pans, the left one empty;
+        // {right} is the number of coins on the right pan ("3"), which picks the plural.
         return Fill(TranslatedCount("You have placed no coins on the left side and {right} on the"
                                     " right.",
                                     "You have placed no coins on the left side and {right} on the"
@@ -29,8 +29,8 @@ std::string UnevenSentence(int leftCount, int rightCount) {
                     {{"right", right}});
     }
     if (rightCount == 0) {
-        // TRANSLATORS: the same message's first sentence when the right pan holds none; {left} is
-        // the number of coins on the left pan.
+        // TRANSLATORS: the first sentence of the message box on uneven pans, the right one empty;
+        // {left} is the number of coins on the left pan ("3"), which picks the plural.
         return Fill(TranslatedCount("You have placed {left} coin on the left side and none on the"
                                     " right.",
                                     "You have placed {left} coins on the left side and none on"
@@ -38,8 +38,8 @@ std::string UnevenSentence(int leftCount, int rightCount) {
                                     leftN),
                     {{"left", left}});
     }
-    // TRANSLATORS: the same message's first sentence when both pans hold coins; {left} and
-    // {right} are the numbers of coins on the left and the right pan.
+    // TRANSLATORS: the first sentence of the message box on uneven pans: {left} and {right} are
+    // the numbers of coins on the left and the right pan ("3", "2"); {left} picks the plural.
     return Fill(TranslatedCount("You have placed {left} coin on the left side and {right} on the"
                                 " right.",
                                 "You have placed {left} coins on the left side and {right} on the"
@@ -91,9 +91,11 @@ void CoinBoard::RefuseWeighing() {
     if (game_.LeftCount != game_.RightCount) {
         UnevenHint(game_.LeftCount, game_.RightCount);
     } else if (game_.LeftCount == 0) {
-        // TRANSLATORS: the message when Weigh Coins is pressed with both pans empty, and its
-        // title.
+        // TRANSLATORS: the body of the message box when Weigh Coins is pressed with both pans
+        // empty.
         host_.ShowMessage(Translated("How about putting some coins on the scale?"),
+                          // TRANSLATORS: the title of the message box when Weigh Coins is pressed
+                          // with both pans empty.
                           Translated("Hey!"));
     } else {
         SixEachHint();
@@ -102,19 +104,20 @@ void CoinBoard::RefuseWeighing() {
 
 void CoinBoard::UnevenHint(std::int16_t leftCount, std::int16_t rightCount) {
     host_.ShowMessage(UnevenSentence(leftCount, rightCount) + " " +
-                          // TRANSLATORS: follows the sentence that counts the coins on each pan,
-                          // in the message when the pans hold different numbers of coins.
+                          // TRANSLATORS: the second sentence of the message box on uneven pans,
+                          // after the one that counts their coins.
                           Translated("Because you don't know how much lighter or heavier the odd"
                                      " coin is, having a different number of coins on the two"
                                      " sides of the scale can not help you in your search for"
                                      " the odd coin."),
-                      // TRANSLATORS: the title of the messages that explain why a weighing is
-                      // refused.
+                      // TRANSLATORS: the title of the message boxes that explain why a weighing
+                      // is refused.
                       Translated("Hint"));
 }
 
 void CoinBoard::SixEachHint() {
-    // TRANSLATORS: the message when Weigh Coins is pressed with six coins on each pan.
+    // TRANSLATORS: the body of the message box when Weigh Coins is pressed with six coins on each
+    // pan.
     host_.ShowMessage(Translated("Placing 6 coins on each side will do you no good."
                                  "  Let's say, for example, that the left side weighs"
                                  " more than the right.  Since you don't know"

@@ -45,19 +45,29 @@ struct ResultWords {
     const char* Would;
 };
 
-// TRANSLATORS: how a weighing came out: the first of each pair ends a line of the account that
-// tells a player's weighing, the second ends a line of a plan ("...; the left side would be
-// heavier.").
 ResultWords WordsFor(WeighResult result) {
     if (result == WeighResult::Heavier) {
+        // TRANSLATORS: ends the account's line on a player's weighing ("First Weighing: coin 1
+        // against coin 2. The left side is heavier.").
         return {Translated("The left side is heavier."),
+                // TRANSLATORS: ends a line of the plan the account gives after the guess ("First
+                // Weighing: coin 1 against coin 2; the left side would be heavier.").
                 Translated("the left side would be heavier")};
     }
     if (result == WeighResult::Lighter) {
+        // TRANSLATORS: ends the account's line on a player's weighing ("First Weighing: coin 1
+        // against coin 2. The right side is heavier.").
         return {Translated("The right side is heavier."),
+                // TRANSLATORS: ends a line of the plan the account gives after the guess ("First
+                // Weighing: coin 1 against coin 2; the right side would be heavier.").
                 Translated("the right side would be heavier")};
     }
-    return {Translated("The two sides balance."), Translated("the two sides would balance")};
+    // TRANSLATORS: ends the account's line on a player's weighing ("First Weighing: coin 1
+    // against coin 2. The two sides balance.").
+    return {Translated("The two sides balance."),
+            // TRANSLATORS: ends a line of the plan the account gives after the guess ("First
+            // Weighing: coin 1 against coin 2; the two sides would balance.").
+            Translated("the two sides would balance")};
 }
 
 std::string PansPhrase(const Pans& pans) {
@@ -88,9 +98,8 @@ std::string PlannedWeighingLine(std::size_t k, const RecordedWeighing& weighing)
 }
 
 std::string SplitPhrase(int before, const Split& split) {
-    // TRANSLATORS: how a weighing would part the possibilities by its three outcomes: {before} is
-    // "24 possibilities" or the like, {first}, {second} and {third} numbers; it may start a
-    // sentence.
+    // TRANSLATORS: how a weighing would part the possibilities by its three outcomes ("it would
+    // split the 24 into 8, 8 and 8"); all four are numbers. It may start a sentence.
     return Fill(Translated("it would split the {before} into {first}, {second} and {third}"),
                 {{"before", Number(before)},
                  {"first", Number(split[0])},
@@ -118,26 +127,33 @@ std::string BetterSentence(const WeighingReport& report, int weighingsLeft) {
     const Pans& best = report.Best.Weighing;
     const CoinSet genuine = GenuineOn(best, report.Before);
     const auto n = Count(CountOf(genuine));
-    // TRANSLATORS: a better weighing than the player's: {pans} its coins on each pan, {split} how
-    // it would part the possibilities; the second and third end on a weighing that could not
-    // fail, on the last weighing and before it.
     const std::array<const char*, 3> plain{
+        // TRANSLATORS: in the account, a weighing better than the player's: {pans} is "Coin 1
+        // against coin 2", {split} "it would split the 6 into 2, 2 and 2".
         Translated("{pans} would have been better: {split}."),
+        // TRANSLATORS: in the account, a last weighing better than the player's, sure to prove the
+        // coin: {pans} is "Coin 1 against coin 2", {split} "it would split the 4 into 1, 1 and 2".
         Translated("{pans} would have been better: {split}, and whatever it showed, it would "
                    "prove the odd coin."),
+        // TRANSLATORS: in the account, an earlier weighing better than the player's, sure to keep a
+        // plan: {pans} is "Coin 1 against coin 2", {split} "it would split the 24 into 8, 8 and 8".
         Translated("{pans} would have been better: {split}, and whatever it showed, a plan could "
                    "still always find the odd coin.")};
-    // TRANSLATORS: the same, when it puts coins the weighings had cleared on the scale: {coins}
-    // is the set of them.
     const std::array<const char*, 3> aside{
+        // TRANSLATORS: in the account, a weighing better than the player's: {pans} is "Coin 1
+        // against coin 11", {coins} "coin 1", {split} "it would split the 6 into 2, 2 and 2".
         TranslatedCount("{pans} would have been better ({coins} is known to be genuine): {split}.",
                         "{pans} would have been better ({coins} are known to be genuine): {split}.",
                         n),
+        // TRANSLATORS: in the account, a last weighing better than the player's: {pans} is "Coin 1
+        // against coin 11", {coins} "coin 1", {split} "it would split the 4 into 1, 1 and 2".
         TranslatedCount("{pans} would have been better ({coins} is known to be genuine): {split}, "
                         "and whatever it showed, it would prove the odd coin.",
                         "{pans} would have been better ({coins} are known to be genuine): {split}, "
                         "and whatever it showed, it would prove the odd coin.",
                         n),
+        // TRANSLATORS: in the account, a better weighing before the last: {pans} is "Coin 1 against
+        // coin 2", {coins} "coin 1", {split} "it would split the 8 into 3, 3 and 2".
         TranslatedCount("{pans} would have been better ({coins} is known to be genuine): {split}, "
                         "and whatever it showed, a plan could still always find the odd coin.",
                         "{pans} would have been better ({coins} are known to be genuine): {split}, "
@@ -151,12 +167,16 @@ std::string BetterSentence(const WeighingReport& report, int weighingsLeft) {
 }
 
 std::string QualityLine(const WeighingReport& report, int weighingsLeft) {
-    // TRANSLATORS: {worst} is a number, {before} "24 possibilities" or the like; the second and
-    // third end on a weighing that could not fail, on the last weighing and before it.
     const std::array<const char*, 3> leaves{
+        // TRANSLATORS: in the account, on the player's weighing: {worst} is a number ("6"),
+        // {before} "8 possibilities".
         Translated("This weighing could leave at most {worst} of the {before}."),
+        // TRANSLATORS: in the account, on the player's last weighing, sure to prove the coin:
+        // {worst} is a number ("1"), {before} "3 possibilities".
         Translated("This weighing could leave at most {worst} of the {before}, and whatever it "
                    "showed, it would prove the odd coin."),
+        // TRANSLATORS: in the account, on a weighing of the player's before the last, sure to keep
+        // a plan: {worst} is a number ("8"), {before} "24 possibilities".
         Translated("This weighing could leave at most {worst} of the {before}, and whatever it "
                    "showed, a plan could still always find the odd coin.")};
     std::string line =
@@ -164,10 +184,17 @@ std::string QualityLine(const WeighingReport& report, int weighingsLeft) {
              {{"worst", Number(report.Made.Worst)},
               {"before", PossibilitiesPhrase(report.Before.Count())}});
     if (!report.Made.Sure && report.Best.Of.Sure) {
-        line += weighingsLeft == 1 ? Translated(" Not every outcome would prove the odd coin.")
-                                   : Translated(" Not every outcome would leave a sure plan.");
+        line += weighingsLeft == 1
+                    // TRANSLATORS: follows the account's sentence on the player's last weighing
+                    // when another was sure; keep the space it starts with.
+                    ? Translated(" Not every outcome would prove the odd coin.")
+                    // TRANSLATORS: follows the account's sentence on a weighing before the last
+                    // when another was sure; keep the space it starts with.
+                    : Translated(" Not every outcome would leave a sure plan.");
     }
     if (report.Made == report.Best.Of) {
+        // TRANSLATORS: follows the account's sentence on the player's weighing when none could
+        // have done better; keep the space it starts with.
         return line + Translated(" No weighing could have done better.");
     }
     return line + " " + BetterSentence(report, weighingsLeft);
@@ -177,13 +204,19 @@ std::string QualityLine(const WeighingReport& report, int weighingsLeft) {
 std::string NothingNewLine(const WeighingReport& report) {
     const auto scale = static_cast<CoinSet>(report.Weighing.Left | report.Weighing.Right);
     const std::string why =
-        // TRANSLATORS: the reasons a weighing could only come out one way, each ending the
-        // sentence that follows.
         (scale & report.Before.Coins()) == 0
+            // TRANSLATORS: {why} in the account's "This weighing told nothing new: it could only
+            // come out one way, because {why}."
             ? Translated("every coin on the scale was already known to be genuine")
-        : report.Before.Count() == 1
-            ? Translated("the odd coin and its weight were already proved")
-            : Translated("the weighings before it had already shown how it must come out");
+            : report.Before.Count() == 1
+                  // TRANSLATORS: {why} in the account's "This weighing told nothing new: it could
+                  // only come out one way, because {why}."
+                  ? Translated("the odd coin and its weight were already proved")
+                  // TRANSLATORS: {why} in the account's "This weighing told nothing new: it could
+                  // only come out one way, because {why}."
+                  : Translated("the weighings before it had already shown how it must come out");
+    // TRANSLATORS: in the account, on a weighing whose outcome was known before: {why} is
+    // "every coin on the scale was already known to be genuine" or another reason.
     return Fill(Translated("This weighing told nothing new: it could only come out one way,"
                            " because {why}."),
                 {{"why", why}});
@@ -206,12 +239,15 @@ bool Proves(const Possibilities& now) {
 std::string LuckLine(const WeighingReport& report) {
     if (!report.FindableBefore && Proves(report.After)) {
         return Translated(
-            "The outcome was lucky: no plan could have been sure of finding the odd"
-            " coin, yet this one proved it.");
+            // TRANSLATORS: in the account, after the sentence on the player's weighing, when its
+            // outcome proved the coin though no plan could have been sure to.
+            "The outcome was lucky: no plan could have been sure of finding the odd coin, yet this"
+            " one proved it.");
     }
     if (report.After.Count() < report.Made.Worst) {
-        // TRANSLATORS: {after} and {worst} are numbers of possibilities.
         return Fill(
+            // TRANSLATORS: in the account, after the sentence on the player's weighing: {after}
+            // and {worst} are numbers of possibilities ("1", "6").
             Translated("The outcome was lucky: it left {after}, where another outcome would have"
                        " left {worst}."),
             {{"after", Number(report.After.Count())}, {"worst", Number(report.Made.Worst)}});
@@ -221,9 +257,10 @@ std::string LuckLine(const WeighingReport& report) {
 
 // "one of coins 1, 2 and 3" or "coin 4": a set of which the odd coin may be any one.
 std::string OneOf(CoinSet coins) {
-    // TRANSLATORS: {coins} is a set of coins of which the odd coin may be any one.
     return CountOf(coins) == 1
                ? CoinsPhrase(coins)
+               // TRANSLATORS: coins the odd coin may be any one of, in the account's "The odd coin
+               // may be light and one of coins 5 and 6."; {coins} is "coins 5 and 6".
                : Fill(Translated("one of {coins}"), {{"coins", CoinsPhrase(coins)}});
 }
 
@@ -234,21 +271,30 @@ std::string MayBeSentence(const Possibilities& now) {
     const auto heavy = static_cast<CoinSet>(now.Heavy & ~both);
     std::string ways;
     for (const auto& [coins, way] :
-         // TRANSLATORS: the ways the odd coin may still be, joined by ", or " in the sentence
-         // "The odd coin may be {ways}."; {coins} is "coin 4" or "one of coins 1, 2 and 3".
-         {std::pair{light, Translated("light and {coins}")},
+         {// TRANSLATORS: a way the odd coin may still be, in the account's "The odd coin may be
+          // {ways}."; {coins} is "coin 4" or "one of coins 1, 2 and 3".
+          std::pair{light, Translated("light and {coins}")},
+          // TRANSLATORS: a way the odd coin may still be, in the account's "The odd coin may be
+          // {ways}."; {coins} is "coin 4" or "one of coins 1, 2 and 3".
           std::pair{heavy, Translated("heavy and {coins}")},
+          // TRANSLATORS: a way the odd coin may still be, in the account's "The odd coin may be
+          // {ways}."; {coins} is "coin 4" or "one of coins 1, 2 and 3".
           std::pair{both, Translated("{coins}, light or heavy")}}) {
         if (coins != 0) {
             ways +=
+                // TRANSLATORS: joins two ways the odd coin may be, in the account's "The odd coin
+                // may be light and coin 2, or heavy and coin 1."
                 (ways.empty() ? "" : Translated(", or ")) + Fill(way, {{"coins", OneOf(coins)}});
         }
     }
+    // TRANSLATORS: follows "Still possible: 2 of 24." in the account; {ways} is "light and coin 2,
+    // or heavy and coin 1". Keep the space it starts with.
     return Fill(Translated(" The odd coin may be {ways}."), {{"ways", ways}});
 }
 
 std::string StillPossibleLine(const Possibilities& now) {
-    // TRANSLATORS: {count} and {all} are numbers of possibilities.
+    // TRANSLATORS: in the account after each weighing: {count} and {all} are numbers of
+    // possibilities ("8", "24").
     std::string line = Fill(Translated("Still possible: {count} of {all}."),
                             {{"count", Number(now.Count())}, {"all", Number(AllPossibilities)}});
     if (Proves(now)) {
@@ -256,7 +302,8 @@ std::string StillPossibleLine(const Possibilities& now) {
     }
     line += MayBeSentence(now);
     if (now.Genuine() != 0) {
-        // TRANSLATORS: {coins} is the set of coins proved genuine, at the start of the sentence.
+        // TRANSLATORS: in the account after each weighing: {coins} is the coins proved genuine,
+        // "Coins 9, 10, 11 and 12". Keep the space it starts with.
         line += Fill(TranslatedCount(" {coins} is genuine.", " {coins} are genuine.",
                                      Count(CountOf(now.Genuine()))),
                      {{"coins", Capitalised(CoinsPhrase(now.Genuine()))}});
@@ -268,11 +315,17 @@ std::string StillPossibleLine(const Possibilities& now) {
 std::string ProvedLine(const Possibilities& now) {
     const std::string coin = Capitalised(CoinsPhrase(now.Coins()));
     if (now.Count() == 1) {
-        // TRANSLATORS: {coin} is the coin proved odd ("Coin 7").
-        return Fill(now.Heavy != 0 ? Translated("{coin} is the odd coin, and it is heavy.")
-                                   : Translated("{coin} is the odd coin, and it is light."),
+        return Fill(now.Heavy != 0
+                        // TRANSLATORS: in the account, once the weighings prove the coin: {coin}
+                        // is "Coin 7".
+                        ? Translated("{coin} is the odd coin, and it is heavy.")
+                        // TRANSLATORS: in the account, once the weighings prove the coin: {coin}
+                        // is "Coin 7".
+                        : Translated("{coin} is the odd coin, and it is light."),
                     {{"coin", coin}});
     }
+    // TRANSLATORS: in the account, once the weighings prove the coin but not its weight: {coin}
+    // is "Coin 7".
     return Fill(Translated("{coin} is the odd coin. Whether it is light or heavy is not shown."),
                 {{"coin", coin}});
 }
@@ -282,19 +335,24 @@ std::string VerdictLine(const WeighingReport& report, int weighingsLeft) {
         return ProvedLine(report.After);
     }
     if (weighingsLeft == 0) {
-        // TRANSLATORS: {coins} is the set of coins the odd coin may still be.
+        // TRANSLATORS: in the account after the third weighing, when it left the coin open:
+        // {coins} is the coins it may still be ("coins 11 and 12").
         return Fill(Translated("The odd coin is not proved: no guess among {coins} can be sure."),
                     {{"coins", CoinsPhrase(report.After.Coins())}});
     }
     if (!report.Findable) {
-        // TRANSLATORS: {left} is a number of weighings ("2 weighings").
+        // TRANSLATORS: in the account after a weighing: {left} is the weighings still to come
+        // ("2 weighings").
         return Fill(Translated("With {left} left, no plan can be sure of finding the odd coin."),
                     {{"left", Weighings(weighingsLeft)}});
     }
     // Where the weighing could not promise a sure plan, only its outcome gave one.
-    // TRANSLATORS: {left} is a number of weighings ("2 weighings").
     return Fill(report.Made.Sure
+                    // TRANSLATORS: in the account after a weighing sure to keep a plan: {left} is
+                    // the weighings still to come ("2 weighings").
                     ? Translated("With {left} left, a plan can still always find the odd coin.")
+                    // TRANSLATORS: in the account after a weighing whose outcome gave a plan:
+                    // {left} is the weighings still to come ("2 weighings").
                     : Translated("With {left} left, a plan can now always find the odd coin."),
                 {{"left", Weighings(weighingsLeft)}});
 }
@@ -312,37 +370,46 @@ Section Start(const GameAnalysis& analysis) {
                         " heavy: {all}."),
              {{"coins", Number(CoinCount)}, {"all", PossibilitiesPhrase(AllPossibilities)}}));
     lines.push_back(
+        // TRANSLATORS: the account's second line: why three weighings are enough and two are not.
         Translated("Each weighing has three outcomes: the left side is heavier, the right side is"
                    " heavier, or the two sides balance. Two weighings have only 9 outcomes between"
                    " them, too few to tell 24 possibilities apart; three weighings have 27, just"
                    " enough if each one divides what is still possible as evenly as it can."));
     if (analysis.Weighings.empty() && !analysis.WeighingUnderWay) {
         lines.push_back(
-            // TRANSLATORS: {worst} is a number of possibilities ("9 possibilities").
+            // TRANSLATORS: in the account before the first weighing: {worst} is a number of
+            // possibilities ("8 possibilities").
             Fill(Translated("No coins have been weighed yet. The best first weighing leaves at"
                             " most {worst}, whatever it shows."),
                  {{"worst", PossibilitiesPhrase(analysis.BestFirst.Of.Worst)}}));
     }
     const Possibilities start;
     return {lines,
-            // TRANSLATORS: the caption of a picture of the possibilities: {count} and {all} are
-            // numbers of possibilities.
+            // TRANSLATORS: the caption of the account's first picture of the possibilities:
+            // {count} and {all} are numbers of possibilities ("24", "24").
             Picture{PictureCaption(Translated("At the start: {count} of {all} possible"), start),
                     start,
                     {}}};
 }
 
 Section Weighing(std::size_t k, const WeighingReport& report) {
-    // TRANSLATORS: the captions of the pictures of the possibilities after each weighing.
     const std::array<const char*, WeighingsPerGame> after{
+        // TRANSLATORS: the caption of a picture of the possibilities in the account: {count} and
+        // {all} are numbers of possibilities ("8", "24").
         Translated("After the first weighing: {count} of {all} possible"),
+        // TRANSLATORS: the caption of a picture of the possibilities in the account: {count} and
+        // {all} are numbers of possibilities ("2", "24").
         Translated("After the second weighing: {count} of {all} possible"),
+        // TRANSLATORS: the caption of a picture of the possibilities in the account: {count} and
+        // {all} are numbers of possibilities ("1", "24").
         Translated("After the third weighing: {count} of {all} possible")};
     const int weighingsLeft = WeighingsPerGame - static_cast<int>(k);
     std::vector<std::string> lines;
     lines.push_back(WeighingLine(k, report.Weighing));
     if (Proves(report.Before) && report.Before.Count() > 1) {
         lines.push_back(
+            // TRANSLATORS: in the account, on a weighing made once the coin was proved but not
+            // whether it is light or heavy.
             Translated("The odd coin was already proved before this weighing; only its weight was"
                        " still open."));
     } else if (OutcomesPossible(report.Outcomes) == 1) {
@@ -363,39 +430,64 @@ Section Weighing(std::size_t k, const WeighingReport& report) {
 enum class OutcomeEnding : std::uint8_t { Proves, DoesNotProve, PlanStaysSure, NoPlanSure };
 
 std::array<std::array<const char*, 4>, 3> WouldLeave() {
-    // TRANSLATORS: what each outcome of the weighing on the scale would leave, before it is
-    // spent: {left} is a number, {before} "24 possibilities" or the like. The first two of each
-    // outcome are said of the last weighing, the other two of an earlier one.
-    return {{{Translated("If the left side is heavier, {left} of the {before} would be left, and "
+    return {{{// TRANSLATORS: in the account, before the last weighing is made: {left} is a number
+              // ("1"), {before} "3 possibilities".
+              Translated("If the left side is heavier, {left} of the {before} would be left, and "
                          "that would prove the odd coin."),
+              // TRANSLATORS: in the account, before the last weighing is made: {left} is a number
+              // ("1"), {before} "3 possibilities".
               Translated("If the left side is heavier, {left} of the {before} would be left, and "
                          "that would not prove the odd coin."),
+              // TRANSLATORS: in the account, before the first or second weighing is made: {left} is
+              // a number ("8"), {before} "24 possibilities".
               Translated("If the left side is heavier, {left} of the {before} would be left, and "
                          "a plan could still always find the odd coin."),
+              // TRANSLATORS: in the account, before the first or second weighing is made: {left} is
+              // a number ("8"), {before} "24 possibilities".
               Translated("If the left side is heavier, {left} of the {before} would be left, and "
                          "no plan could then be sure of finding the odd coin.")},
-             {Translated("If the right side is heavier, {left} of the {before} would be left, and "
+             {// TRANSLATORS: in the account, before the last weighing is made: {left} is a number
+              // ("1"), {before} "3 possibilities".
+              Translated("If the right side is heavier, {left} of the {before} would be left, and "
                          "that would prove the odd coin."),
+              // TRANSLATORS: in the account, before the last weighing is made: {left} is a number
+              // ("1"), {before} "3 possibilities".
               Translated("If the right side is heavier, {left} of the {before} would be left, and "
                          "that would not prove the odd coin."),
+              // TRANSLATORS: in the account, before the first or second weighing is made: {left} is
+              // a number ("8"), {before} "24 possibilities".
               Translated("If the right side is heavier, {left} of the {before} would be left, and "
                          "a plan could still always find the odd coin."),
+              // TRANSLATORS: in the account, before the first or second weighing is made: {left} is
+              // a number ("8"), {before} "24 possibilities".
               Translated("If the right side is heavier, {left} of the {before} would be left, and "
                          "no plan could then be sure of finding the odd coin.")},
-             {Translated("If the two sides balance, {left} of the {before} would be left, and "
+             {// TRANSLATORS: in the account, before the last weighing is made: {left} is a number
+              // ("1"), {before} "3 possibilities".
+              Translated("If the two sides balance, {left} of the {before} would be left, and "
                          "that would prove the odd coin."),
+              // TRANSLATORS: in the account, before the last weighing is made: {left} is a number
+              // ("1"), {before} "3 possibilities".
               Translated("If the two sides balance, {left} of the {before} would be left, and "
                          "that would not prove the odd coin."),
+              // TRANSLATORS: in the account, before the first or second weighing is made: {left} is
+              // a number ("8"), {before} "24 possibilities".
               Translated("If the two sides balance, {left} of the {before} would be left, and a "
                          "plan could still always find the odd coin."),
+              // TRANSLATORS: in the account, before the first or second weighing is made: {left} is
+              // a number ("8"), {before} "24 possibilities".
               Translated("If the two sides balance, {left} of the {before} would be left, and no "
                          "plan could then be sure of finding the odd coin.")}}};
 }
 
 std::string OutcomeSentence(std::size_t n, int before, int left, bool sure, int weighingsLeft) {
-    const std::array<const char*, 3> cannot{Translated("The left side cannot be heavier."),
-                                            Translated("The right side cannot be heavier."),
-                                            Translated("The two sides cannot balance.")};
+    const std::array<const char*, 3> cannot{
+        // TRANSLATORS: in the account, before a weighing is made, on an outcome it cannot have.
+        Translated("The left side cannot be heavier."),
+        // TRANSLATORS: in the account, before a weighing is made, on an outcome it cannot have.
+        Translated("The right side cannot be heavier."),
+        // TRANSLATORS: in the account, before a weighing is made, on an outcome it cannot have.
+        Translated("The two sides cannot balance.")};
     if (left == 0) {
         return cannot.at(n);
     }
@@ -411,7 +503,8 @@ std::string OutcomeSentence(std::size_t n, int before, int left, bool sure, int 
 Section PreviewSection(const Preview& preview) {
     std::vector<std::string> lines;
     lines.push_back(
-        // TRANSLATORS: {pans} is the coins on each pan ("coin 1 against coin 2").
+        // TRANSLATORS: in the account, before a weighing is made: {pans} is the coins on each pan
+        // ("coins 1 and 2 against coins 3 and 4").
         Fill(Translated("On the scale now: {pans}. Before you weigh, this is what each outcome"
                         " would leave."),
              {{"pans", PansPhrase(preview.Weighing)}}));
@@ -426,26 +519,33 @@ std::string GoodWeighingSentence(const Hint& hint) {
     const Pans& best = hint.Best.Weighing;
     const CoinSet genuine = GenuineOn(best, hint.Before);
     const auto n = Count(CountOf(genuine));
-    // TRANSLATORS: the good weighing asked for: {pans} its coins on each pan, {split} how it would
-    // part the possibilities (a sentence of its own); the second and third end on a weighing that
-    // cannot fail, on the last weighing and before it.
     const std::array<const char*, 3> plain{
+        // TRANSLATORS: after Show A Good Weighing: {pans} is "coin 1 against coin 2", {split}
+        // "It would split the 6 into 2, 2 and 2".
         Translated("A good weighing now: {pans}. {split}."),
+        // TRANSLATORS: after Show A Good Weighing, before the last weighing: {pans} is "coin 1
+        // against coin 2", {split} "It would split the 3 into 1, 1 and 1".
         Translated("A good weighing now: {pans}. {split}, and whatever it showed, it would prove "
                    "the odd coin."),
+        // TRANSLATORS: after Show A Good Weighing, before the first or second weighing: {pans} is
+        // "coin 1 against coin 2", {split} "It would split the 24 into 8, 8 and 8".
         Translated("A good weighing now: {pans}. {split}, and whatever it showed, a plan could "
                    "still always find the odd coin.")};
-    // TRANSLATORS: the same, when it puts coins the weighings had cleared on the scale: {coins}
-    // is the set of them.
     const std::array<const char*, 3> aside{
+        // TRANSLATORS: after Show A Good Weighing: {pans} is "coin 1 against coin 2", {coins}
+        // "coin 1", {split} "It would split the 6 into 2, 2 and 2".
         TranslatedCount("A good weighing now: {pans} ({coins} is known to be genuine). {split}.",
                         "A good weighing now: {pans} ({coins} are known to be genuine). {split}.",
                         n),
+        // TRANSLATORS: after Show A Good Weighing, before the last weighing: {pans} is "coin 1
+        // against coin 2", {coins} "coin 1", {split} "It would split the 4 into 1, 1 and 2".
         TranslatedCount("A good weighing now: {pans} ({coins} is known to be genuine). {split}, "
                         "and whatever it showed, it would prove the odd coin.",
                         "A good weighing now: {pans} ({coins} are known to be genuine). {split}, "
                         "and whatever it showed, it would prove the odd coin.",
                         n),
+        // TRANSLATORS: after Show A Good Weighing, before the second weighing: {pans} is "coin 1
+        // against coin 2", {coins} "coin 1", {split} "It would split the 8 into 3, 3 and 2".
         TranslatedCount("A good weighing now: {pans} ({coins} is known to be genuine). {split}, "
                         "and whatever it showed, a plan could still always find the odd coin.",
                         "A good weighing now: {pans} ({coins} are known to be genuine). {split}, "
@@ -460,11 +560,13 @@ std::string GoodWeighingSentence(const Hint& hint) {
 
 Section HintSection(const GameAnalysis& analysis) {
     if (!analysis.Asked) {
+        // TRANSLATORS: in the account, what Show A Good Weighing gives after the third weighing.
         return {{Translated("No weighings are left: there is no weighing to suggest.")},
                 std::nullopt};
     }
     const Hint& hint = *analysis.Asked;
     if (Proves(hint.Before)) {
+        // TRANSLATORS: in the account, what Show A Good Weighing gives once the coin is proved.
         return {{Translated("The odd coin is already proved: no weighing is needed to find it.")},
                 std::nullopt};
     }
@@ -473,11 +575,14 @@ Section HintSection(const GameAnalysis& analysis) {
     lines.push_back(GoodWeighingSentence(hint));
     if (!hint.Best.Of.Sure) {
         lines.push_back(
+            // TRANSLATORS: follows the good weighing Show A Good Weighing gives when none is sure
+            // to find the coin.
             Translated("No weighing can make sure of the odd coin now; this one leaves the fewest"
                        " possibilities at worst."));
     }
     return {lines,
-            // TRANSLATORS: the caption of the picture of the good weighing asked for.
+            // TRANSLATORS: the caption of the picture Show A Good Weighing adds to the account:
+            // {count} and {all} are numbers of possibilities ("8", "24").
             Picture{PictureCaption(Translated("A good weighing now: {count} of {all} possible"),
                                    hint.Before),
                     hint.Before, best}};
@@ -486,14 +591,19 @@ Section HintSection(const GameAnalysis& analysis) {
 Section End(const GameAnalysis& analysis) {
     std::vector<std::string> lines;
     lines.push_back(
-        // TRANSLATORS: after the guess: {guessed} and {odd} are coins' numbers.
         Fill(analysis.OddCoinHeavy
+                 // TRANSLATORS: in the account after the guess: {guessed} and {odd} are coins'
+                 // numbers ("5", "7").
                  ? Translated("You guessed coin {guessed}. The odd coin was coin {odd}, and it was"
                               " heavy.")
+                 // TRANSLATORS: in the account after the guess: {guessed} and {odd} are coins'
+                 // numbers ("5", "7").
                  : Translated("You guessed coin {guessed}. The odd coin was coin {odd}, and it was"
                               " light."),
              {{"guessed", Number(analysis.Guessed)}, {"odd", Number(analysis.OddCoin)}}));
     lines.push_back(
+        // TRANSLATORS: in the account after the guess, before the plan's lines ("First Weighing:
+        // coin 1 against coin 2; the left side would be heavier.").
         Translated("One plan that always finds the odd coin would have weighed, for this coin:"));
     Possibilities now;
     for (std::size_t k = 0; k < analysis.Plan.size(); ++k) {
@@ -502,13 +612,20 @@ Section End(const GameAnalysis& analysis) {
         now = After(now, weighing.Left, weighing.Right, weighing.Result);
     }
     const std::string coin = CoinsPhrase(now.Coins());
-    // TRANSLATORS: the end of the plan: {coin} is the coin it finds ("coin 7").
     lines.push_back(
-        Fill(now.Count() != 1 ? Translated("That would have proved that {coin} is the odd coin.")
-             : now.Heavy != 0 ? Translated("That would have proved that {coin} is the odd coin, and"
-                                           " that it is heavy.")
-                              : Translated("That would have proved that {coin} is the odd coin, and"
-                                           " that it is light."),
+        Fill(now.Count() != 1
+                 // TRANSLATORS: in the account after the guess, the end of a plan that proves the
+                 // coin but not its weight: {coin} is "coin 7".
+                 ? Translated("That would have proved that {coin} is the odd coin.")
+                 : now.Heavy != 0
+                       // TRANSLATORS: in the account after the guess, the end of the plan: {coin}
+                       // is "coin 7".
+                       ? Translated("That would have proved that {coin} is the odd coin, and"
+                                    " that it is heavy.")
+                       // TRANSLATORS: in the account after the guess, the end of the plan: {coin}
+                       // is "coin 7".
+                       : Translated("That would have proved that {coin} is the odd coin, and"
+                                    " that it is light."),
              {{"coin", coin}}));
     return {lines, std::nullopt};
 }
@@ -522,8 +639,9 @@ std::vector<Section> AnalysisSections(const GameAnalysis& analysis) {
     }
     if (analysis.WeighingUnderWay) {
         sections.push_back(
-            {{Translated(
-                 "A weighing is under way. It is shown here once the scale comes to rest.")},
+            // TRANSLATORS: in the account while the scale still swings after Weigh Coins.
+            {{Translated("A weighing is under way. It is shown here once the scale comes to"
+                         " rest.")},
              std::nullopt});
     }
     if (analysis.OnTheScale) {

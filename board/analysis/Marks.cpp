@@ -17,18 +17,20 @@ const char* CoinHeader() {
 }
 
 const char* LightHeader() {
-    // TRANSLATORS: a column header of the same table: whether the coin may still be the light one.
+    // TRANSLATORS: a column header of the table a screen reader reads for a picture of the
+    // possibilities: whether the coin may still be the light one.
     return TranslatedIn("picture header", "May be light");
 }
 
 const char* HeavyHeader() {
-    // TRANSLATORS: a column header of the same table: whether the coin may still be the heavy one.
+    // TRANSLATORS: a column header of the table a screen reader reads for a picture of the
+    // possibilities: whether the coin may still be the heavy one.
     return TranslatedIn("picture header", "May be heavy");
 }
 
 const char* PanHeader() {
-    // TRANSLATORS: a column header of the same table, shown with a good weighing: where that
-    // weighing puts the coin.
+    // TRANSLATORS: a column header of the table a screen reader reads for the picture of a good
+    // weighing: where that weighing puts the coin.
     return TranslatedIn("picture header", "In the good weighing");
 }
 

@@ -86,7 +86,8 @@ inline constexpr std::array<MarkLook, 10> MarkLooks{{
      .Line = Ink::Text,
      .Letters = Ink::Ground,
      .Bold = true,
-     // TRANSLATORS: the same, once the coin is proved the odd one; {coin} is its number.
+     // TRANSLATORS: what a screen reader hears of a coin's cell in a picture of the
+     // possibilities once the coin is proved the odd one; {coin} is its number ("7").
      .Spoken = ForTranslationIn("picture cell", "{coin}, the odd coin"),
      .Lettering = "{coin}"},
     {.Of = Mark::MayBeLight,
@@ -94,15 +95,16 @@ inline constexpr std::array<MarkLook, 10> MarkLooks{{
      .Drawn = Figure::PointingUp,
      .Fill = Ink::Text,
      .Line = Ink::Text,
-     // TRANSLATORS: a cell of the same table: the coin may still be light (or heavy).
+     // TRANSLATORS: a cell of the table a screen reader reads for a picture of the
+     // possibilities: the coin may still be light (or heavy).
      .Spoken = ForTranslationIn("picture cell", "yes")},
     {.Of = Mark::LightRuledOut,
      .Name = "light-ruled-out",
      .Drawn = Figure::PointingUp,
      .Line = Ink::Faded,
      .Struck = true,
-     // TRANSLATORS: a cell of the same table: the coin is ruled out that way, or is not on the
-     // scale in the good weighing.
+     // TRANSLATORS: a cell of the table a screen reader reads for a picture of the
+     // possibilities: the coin is ruled out that way, or is off the scale in the good weighing.
      .Spoken = ForTranslationIn("picture cell", "no")},
     {.Of = Mark::MayBeHeavy,
      .Name = "may-be-heavy",
@@ -122,7 +124,8 @@ inline constexpr std::array<MarkLook, 10> MarkLooks{{
      .Fill = Ink::Text,
      .Line = Ink::Text,
      .Letters = Ink::Ground,
-     // TRANSLATORS: a cell of the same table: the good weighing puts the coin on the left pan.
+     // TRANSLATORS: a cell of the table a screen reader reads for the picture of a good
+     // weighing: it puts the coin on the left pan.
      .Spoken = ForTranslationIn("picture cell", "left pan"),
      // TRANSLATORS: the word written on the small rounded mark of a coin the good weighing puts
      // on the left pan, in the picture of What The Weighings Show: as short as it can be.
@@ -133,9 +136,11 @@ inline constexpr std::array<MarkLook, 10> MarkLooks{{
      .Fill = Ink::Text,
      .Line = Ink::Text,
      .Letters = Ink::Ground,
-     // TRANSLATORS: a cell of the same table: the good weighing puts the coin on the right pan.
+     // TRANSLATORS: a cell of the table a screen reader reads for the picture of a good
+     // weighing: it puts the coin on the right pan.
      .Spoken = ForTranslationIn("picture cell", "right pan"),
-     // TRANSLATORS: the same mark's word for the right pan.
+     // TRANSLATORS: the word written on the small rounded mark of a coin the good weighing puts
+     // on the right pan, in the picture of What The Weighings Show: as short as it can be.
      .Lettering = ForTranslationIn("picture lettering", "right")},
     {.Of = Mark::OffTheScale,
      .Name = "off-the-scale",

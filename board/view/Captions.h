@@ -47,10 +47,14 @@ inline const char* ColoursLabel() {
 // The labels above the three records of weighings, first to third; the analysis names each
 // weighing by them too.
 inline std::array<const char*, 3> Weighings() {
-    // TRANSLATORS: the labels above the three records of weighings at the right of the main
-    // window; the account of the weighings also starts its lines with them ("First Weighing:
-    // coins 1 and 2 against coins 3 and 4.").
-    return {Translated("First Weighing"), Translated("Second Weighing"),
+    return {// TRANSLATORS: the short label above the first record of weighings at the right of the
+            // main window; also "{weighing}" in the account's "First Weighing: coin 1 against ...".
+            Translated("First Weighing"),
+            // TRANSLATORS: the short label above the second record of weighings at the right of
+            // the main window; also "{weighing}" in the account's lines on that weighing.
+            Translated("Second Weighing"),
+            // TRANSLATORS: the short label above the third record of weighings at the right of the
+            // main window; also "{weighing}" in the account's lines on that weighing.
             Translated("Third Weighing")};
 }
 

@@ -17,25 +17,33 @@ std::vector<Menu> Bar() {
          // TRANSLATORS: the menu bar's first menu; "&" marks the letter that opens it with Alt,
          // unique in the menu bar and among the main window's buttons.
          Translated("&Help"),
-         // TRANSLATORS: the items of the Help menu; "&" marks each one's letter, unique in the
-         // menu.
-         {{"mnuWhatIs", Translated("&What Is Quindle?")},
+         {// TRANSLATORS: an item of the Help menu that opens the help window The Game; "&" marks
+          // its letter, unique in the menu.
+          {"mnuWhatIs", Translated("&What Is Quindle?")},
+          // TRANSLATORS: an item of the Help menu that opens the help window How To Play Quindle;
+          // "&" marks its letter, unique in the menu.
           {"mnuHow", Translated("&How to play")},
+          // TRANSLATORS: an item of the Help menu that opens the About box; "&" marks its letter,
+          // unique in the menu.
           {"mnuAbout", Translated("&About Quindle")},
+          // TRANSLATORS: an item of the Help menu that opens the window What The Weighings Show;
+          // "&" marks its letter, unique in the menu.
           {"mnuWeighings", Translated("What The Weighings &Show"), 0, true}}},
         {"mnuGame",
          // TRANSLATORS: the menu bar's second menu; "&" marks its Alt letter, unique in the menu
          // bar and among the main window's buttons.
          Translated("Ga&me"),
-         // TRANSLATORS: the items of the Game menu: deal a new game, or end the program; "&"
-         // marks each one's letter, unique in the menu.
-         {{"mnuNewGame", Translated("&New Game")},
+         {// TRANSLATORS: an item of the Game menu that deals a new game; "&" marks its letter,
+          // unique in the menu.
+          {"mnuNewGame", Translated("&New Game")},
           // A player's setting rather than a part of the game: it leaves the rules and the
           // saved game alone.
           // TRANSLATORS: an item of the Game menu, ticked when on: it draws a mark for each
           // colour on the colour buttons and the painted coins, for players who do not tell the
           // colours apart; "&" marks its letter, unique in the menu.
           {"mnuMarks", Translated("Mark &Colors"), 0, false, true},
+          // TRANSLATORS: the item of the Game menu that ends the program; "&" marks its letter,
+          // unique in the menu.
           {"mnuQuit", Translated("&Quit")},
           {"mnuSFW", nullptr, 5},
           {"mnuSSW1", nullptr, 6},

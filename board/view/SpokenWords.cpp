@@ -11,17 +11,22 @@ namespace quindle::spoken {
 
 namespace {
 
-// TRANSLATORS: where a coin lies, as a screen reader tells it after the coin's colour.
 std::string PlaceOf(CoinSide side) {
     switch (side) {
         case CoinSide::Left:
+            // TRANSLATORS: where a coin lies, for a screen reader: "{place}" in "red, on the left
+            // pan, level 1" and in "Colour the coins on the left pan red".
             return Translated("on the left pan");
         case CoinSide::Right:
+            // TRANSLATORS: where a coin lies, for a screen reader: "{place}" in "red, on the right
+            // pan, level 1" and in "Colour the coins on the right pan red".
             return Translated("on the right pan");
         case CoinSide::Off:
         case CoinSide::Unset:
             break;
     }
+    // TRANSLATORS: where a coin lies, for a screen reader: "{place}" in "red, in the tray" and in
+    // "Colour the coins in the tray red".
     return Translated("in the tray");
 }
 
@@ -33,10 +38,16 @@ std::string Said(Colour colour) {
             // the colour a colour button paints ("click coins to colour them red").
             return TranslatedIn("colour", "red");
         case Colour::Yellow:
+            // TRANSLATORS: a coin's colour as a screen reader tells it ("yellow, in the tray"), and
+            // the colour a colour button paints ("click coins to colour them yellow").
             return TranslatedIn("colour", "yellow");
         case Colour::Green:
+            // TRANSLATORS: a coin's colour as a screen reader tells it ("green, in the tray"), and
+            // the colour a colour button paints ("click coins to colour them green").
             return TranslatedIn("colour", "green");
         case Colour::Blue:
+            // TRANSLATORS: a coin's colour as a screen reader tells it ("blue, in the tray"), and
+            // the colour a colour button paints ("click coins to colour them blue").
             return TranslatedIn("colour", "blue");
         case Colour::Cyan:
         case Colour::ButtonFace:
@@ -57,8 +68,7 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 std::string CoinName(CoinIndex coin) {
-    // TRANSLATORS: a coin's name, as a screen reader says it and as the title of the message
-    // after a right guess; {coin} is its number.
+    // TRANSLATORS: a coin's name, as a screen reader says it; {coin} is its number ("5").
     return Fill(Translated("Coin {coin}"), {{"coin", std::to_string(coin)}});
 }
 
@@ -71,8 +81,8 @@ std::string CoinDescription(const CoinBoard& board, CoinIndex coin) {
         return Fill(Translated("{colour}, {place}"),
                     {{"colour", colour}, {"place", PlaceOf(side)}});
     }
-    // TRANSLATORS: the same for a coin on a pan: {place} is "on the left pan" or "on the right
-    // pan", {level} the coin's place in the pan's stack, 1 at the bottom.
+    // TRANSLATORS: what a screen reader says of a coin on a pan after its name: {colour} is its
+    // colour, {place} "on the left pan", {level} its place in the pan's stack, 1 at the bottom.
     return Fill(Translated("{colour}, {place}, level {level}"),
                 {{"colour", colour},
                  {"place", PlaceOf(side)},
@@ -80,8 +90,11 @@ std::string CoinDescription(const CoinBoard& board, CoinIndex coin) {
 }
 
 std::string PanName(CoinSide pan) {
-    // TRANSLATORS: the names a screen reader gives the two pans of the scale.
-    return pan == CoinSide::Left ? Translated("Left pan") : Translated("Right pan");
+    return pan == CoinSide::Left
+               // TRANSLATORS: the name a screen reader gives the left pan of the scale.
+               ? Translated("Left pan")
+               // TRANSLATORS: the name a screen reader gives the right pan of the scale.
+               : Translated("Right pan");
 }
 
 std::string GroupColourButtonName(CoinSide side, Colour paint) {
