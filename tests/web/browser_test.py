@@ -1174,6 +1174,41 @@ class Languages(unittest.TestCase):
             self.wait_for_language("pt_BR")
             self.assertEqual(self.words(), SPOKEN["pt_BR"])
 
+    PAGE_WORDS = """
+        const closes = [...document.querySelectorAll('dialog .close')];
+        return [document.querySelector('meta[name="description"]').content,
+                ...new Set(closes.map(close => close.getAttribute('aria-label'))),
+                document.querySelector('#ended p').textContent,
+                document.getElementById('restart').textContent];"""
+
+    def manifest(self):
+        """Where the page points a browser that installs it, and what it reads there."""
+        return self.driver.execute_async_script("""
+            const done = arguments[0];
+            const link = document.querySelector('link[rel="manifest"]');
+            fetch(link.href).then(response => response.json()).then(manifest => done(
+                [link.getAttribute('href'), manifest.lang, manifest.description]));""")
+
+    def test_the_pages_own_words_follow_the_language(self):
+        english = ["Find the odd coin among twelve in three weighings.", "Close",
+                   "Quindle has ended.", "Start Quindle again"]
+        german = ["Finden Sie in drei Wägungen die falsche unter zwölf Münzen.", "Schließen",
+                  "Quindle wurde beendet.", "Quindle neu starten"]
+        with self.opened(["en"]):
+            self.spoken()
+            self.assertEqual(self.driver.execute_script(self.PAGE_WORDS), english)
+            self.choose("de")
+            self.assertEqual(self.driver.execute_script(self.PAGE_WORDS), german)
+            self.assertEqual(self.manifest(), ["manifest-de.webmanifest", "de", german[0]])
+            self.choose("pt_BR")
+            self.assertEqual(self.manifest(), [
+                "manifest-pt_BR.webmanifest", "pt-BR",
+                "Encontre a moeda falsa entre doze em três pesagens."])
+            # The board's English is the page's own, as written in it.
+            self.choose("en")
+            self.assertEqual(self.driver.execute_script(self.PAGE_WORDS), english)
+            self.assertEqual(self.manifest(), ["manifest.webmanifest", "en", english[0]])
+
     def test_a_damaged_catalogue_gives_english_whole(self):
         folder = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, folder)
