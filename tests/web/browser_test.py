@@ -1209,6 +1209,37 @@ class Languages(unittest.TestCase):
             self.assertEqual(self.driver.execute_script(self.PAGE_WORDS), english)
             self.assertEqual(self.manifest(), ["manifest.webmanifest", "en", english[0]])
 
+    def message_box(self):
+        """The message box once it is open: its title and prompt."""
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "return document.getElementById('message').open"), what="the message box")
+        return [self.driver.find_element("id", "message-title").text,
+                self.driver.find_element("id", "message-prompt").text]
+
+    def test_a_catalogue_arriving_under_a_dialog_is_spoken_once_it_closes(self):
+        with self.opened(["en"]):
+            self.spoken()
+            self.driver.find_element("id", "cmdWeigh").click()
+            self.assertEqual(self.message_box(),
+                             ["Hey!", "How about putting some coins on the scale?"])
+            # The list lies under the modal box, out of the player's reach: the choice stands
+            # for a catalogue that arrives late, as it may on a slow network.
+            self.driver.execute_script("""
+                const choice = document.getElementById('language');
+                choice.value = 'de';
+                choice.dispatchEvent(new Event('change'));""")
+            page_driver.wait_until(lambda: self.driver.execute_script(
+                "return performance.getEntriesByType('resource')"
+                ".some(entry => entry.name.endsWith('/locale/de.mo') && entry.responseEnd > 0)"),
+                what="the catalogue to arrive")
+            self.driver.find_element("id", "message-ok").click()
+            self.wait_for_language("de")
+            self.assertEqual(self.words(), SPOKEN["de"])
+            self.driver.find_element("id", "cmdWeigh").click()
+            self.assertEqual(self.message_box(), [
+                "Hallo!", "Wie wäre es, ein paar Münzen auf die Waage zu legen?"])
+            self.driver.find_element("id", "message-ok").click()
+
     def test_a_damaged_catalogue_gives_english_whole(self):
         folder = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, folder)
