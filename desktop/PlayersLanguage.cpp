@@ -15,8 +15,8 @@ void SpeakPlayersLanguage(const QString& catalogues) {
         qgetenv("LC_MESSAGES").toStdString(), qgetenv("LANG").toStdString());
     for (const std::string& name : wanted) {
         QFile file(catalogues + "/" + QString::fromStdString(name) + "/LC_MESSAGES/quindle.mo");
-        if (file.open(QIODevice::ReadOnly)) {
-            language::Speak(file.readAll().toStdString());
+        // A catalogue missing or damaged gives way to the next language asked for.
+        if (file.open(QIODevice::ReadOnly) && language::Speak(file.readAll().toStdString())) {
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include "board/view/Captions.h"
 #include "board/view/Controls.h"
 #include "board/view/Menus.h"
+#include "board/view/PageWords.h"
 #include "web/JsonParts.h"
 
 namespace quindle::json_texts {
@@ -25,6 +26,15 @@ void Captions(JsonText& json) {
         json.Field("language", captions::Language());
         json.Key("aboutLines");
         json_parts::Texts(json, captions::AboutLines());
+    });
+}
+
+void PageWords(JsonText& json) {
+    json.Object([&] {
+        json.Field("description", page_words::Description());
+        json.Field("close", page_words::Close());
+        json.Field("ended", page_words::Ended());
+        json.Field("startAgain", page_words::StartAgain());
     });
 }
 
@@ -75,6 +85,8 @@ std::string TextsJson() {
         json_texts::Captions(json);
         json.Key("menus");
         json_texts::MenuBar(json);
+        json.Key("page");
+        json_texts::PageWords(json);
     });
     return json.Text();
 }

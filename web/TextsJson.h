@@ -17,12 +17,16 @@ void Captions(JsonText& json);
 // Each menu and item by name and caption.
 void MenuBar(JsonText& json);
 
+// The page's own words around the window: its description, its dialogs' close buttons and its
+// ending.
+void PageWords(JsonText& json);
+
 }  // namespace quindle::json_texts
 
 namespace quindle {
 
 // The captions and spoken names of the main window's controls, in the order of the board's
-// table, with the dialogs' captions and the menus.
+// table, with the dialogs' captions, the menus and the page's own words.
 std::string TextsJson();
 
 }  // namespace quindle

@@ -1262,6 +1262,72 @@ class Languages(unittest.TestCase):
             self.wait_for_language("pt_BR")
             self.assertEqual(self.words(), SPOKEN["pt_BR"])
 
+    PAGE_WORDS = """
+        const closes = [...document.querySelectorAll('dialog .close')];
+        return [document.querySelector('meta[name="description"]').content,
+                ...new Set(closes.map(close => close.getAttribute('aria-label'))),
+                document.querySelector('#ended p').textContent,
+                document.getElementById('restart').textContent];"""
+
+    def manifest(self):
+        """Where the page points a browser that installs it, and what it reads there."""
+        return self.driver.execute_async_script("""
+            const done = arguments[0];
+            const link = document.querySelector('link[rel="manifest"]');
+            fetch(link.href).then(response => response.json()).then(manifest => done(
+                [link.getAttribute('href'), manifest.lang, manifest.description]));""")
+
+    def test_the_pages_own_words_follow_the_language(self):
+        english = ["Find the odd coin among twelve in three weighings.", "Close",
+                   "Quindle has ended.", "Start Quindle again"]
+        german = ["Finden Sie in drei Wägungen die falsche unter zwölf Münzen.", "Schließen",
+                  "Quindle wurde beendet.", "Quindle neu starten"]
+        with self.opened(["en"]):
+            self.spoken()
+            self.assertEqual(self.driver.execute_script(self.PAGE_WORDS), english)
+            self.choose("de")
+            self.assertEqual(self.driver.execute_script(self.PAGE_WORDS), german)
+            self.assertEqual(self.manifest(), ["manifest-de.webmanifest", "de", german[0]])
+            self.choose("pt_BR")
+            self.assertEqual(self.manifest(), [
+                "manifest-pt_BR.webmanifest", "pt-BR",
+                "Encontre a moeda falsa entre doze em três pesagens."])
+            # The board's English is the page's own, as written in it.
+            self.choose("en")
+            self.assertEqual(self.driver.execute_script(self.PAGE_WORDS), english)
+            self.assertEqual(self.manifest(), ["manifest.webmanifest", "en", english[0]])
+
+    def message_box(self):
+        """The message box once it is open: its title and prompt."""
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "return document.getElementById('message').open"), what="the message box")
+        return [self.driver.find_element("id", "message-title").text,
+                self.driver.find_element("id", "message-prompt").text]
+
+    def test_a_catalogue_arriving_under_a_dialog_is_spoken_once_it_closes(self):
+        with self.opened(["en"]):
+            self.spoken()
+            self.driver.find_element("id", "cmdWeigh").click()
+            self.assertEqual(self.message_box(),
+                             ["Hey!", "How about putting some coins on the scale?"])
+            # The list lies under the modal box, out of the player's reach: the choice stands
+            # for a catalogue that arrives late, as it may on a slow network.
+            self.driver.execute_script("""
+                const choice = document.getElementById('language');
+                choice.value = 'de';
+                choice.dispatchEvent(new Event('change'));""")
+            page_driver.wait_until(lambda: self.driver.execute_script(
+                "return performance.getEntriesByType('resource')"
+                ".some(entry => entry.name.endsWith('/locale/de.mo') && entry.responseEnd > 0)"),
+                what="the catalogue to arrive")
+            self.driver.find_element("id", "message-ok").click()
+            self.wait_for_language("de")
+            self.assertEqual(self.words(), SPOKEN["de"])
+            self.driver.find_element("id", "cmdWeigh").click()
+            self.assertEqual(self.message_box(), [
+                "Hallo!", "Wie wäre es, ein paar Münzen auf die Waage zu legen?"])
+            self.driver.find_element("id", "message-ok").click()
+
     def test_a_damaged_catalogue_gives_english_whole(self):
         folder = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, folder)

@@ -49,6 +49,17 @@ function nameOf(language) {
     }
 }
 
+// The page's own words, written in English in it, from the board: a search engine and an
+// installed app read the description, and a screen reader each frame's close button.
+function retellPage(words) {
+    document.querySelector('meta[name="description"]').content = words.description;
+    for (const close of document.querySelectorAll('dialog .close')) {
+        close.setAttribute('aria-label', words.close);
+    }
+    document.querySelector('#ended p').textContent = words.ended;
+    document.getElementById('restart').textContent = words.startAgain;
+}
+
 // The words the page took from the layout, taken again from the board.
 function retell() {
     const texts = JSON.parse(board.texts());
@@ -70,6 +81,7 @@ function retell() {
         }
     }
     captionDialogs(texts.captions);
+    retellPage(texts.page);
     redraw();
 }
 
@@ -83,9 +95,17 @@ function whenFree(then) {
     }
 }
 
+// A browser installs the game from the manifest in the language the page speaks.
+function offerManifestIn(language) {
+    document.querySelector('link[rel="manifest"]').href = language === ENGLISH
+        ? 'manifest.webmanifest' : `manifest-${language}.webmanifest`;
+}
+
 function speak(language, bytes) {
     return new Promise(resolve => whenFree(() => {
-        document.documentElement.lang = board.speak(bytes) ? tagOf(language) : ENGLISH;
+        const spoken = board.speak(bytes) ? language : ENGLISH;
+        document.documentElement.lang = tagOf(spoken);
+        offerManifestIn(spoken);
         retell();
         resolve(document.documentElement.lang);
     }));

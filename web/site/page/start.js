@@ -27,7 +27,8 @@ function fail(words) {
 }
 
 // What a browser needs to install the game and keep it offline comes once the game plays,
-// so that none of it delays the first frame.
+// so that none of it delays the first frame; the manifest is the English one until the page
+// speaks another language.
 function offerInstall() {
     const manifest = document.createElement('link');
     manifest.rel = 'manifest';
