@@ -2,16 +2,20 @@
 # SPDX-License-Identifier: MIT
 """Plays a little of the running game as a player would, clicking each control where the game
 says it stands (over AT-SPI), and saves what the screen shows at each step. Each step is checked
-to have happened before its picture is taken."""
+to have happened before its picture is taken. Controls and windows are found by the names the
+game gives them in the language it speaks, read from its catalogues.
+    screenshot_tour.py CATALOGUES OUT_FOLDER"""
 import subprocess
 import sys
 import time
 
 import pyatspi
 from quindle_tools.atspi import by_name, centre, extents, find_game, wait_for, walk
-from quindle_tools.tour import TO_TIPPED
+from quindle_tools.language import Words
+from quindle_tools.tour import to_tipped
 
-out = sys.argv[1]
+catalogues, out = sys.argv[1], sys.argv[2]
+words = Words(catalogues)
 app = find_game()
 
 
@@ -58,49 +62,60 @@ def shot(name, whole_screen=False):
                     f"{out}/{name}.png"], check=True)
 
 
+def recorded(weighing):
+    return lambda: any(described(words(weighing), outcome)() for outcome in words.outcomes())
+
+
+def alt(caption):
+    return "alt+" + words.key(caption)
+
+
 time.sleep(0.5)
 shot("start")
-for name, _ in TO_TIPPED[:-1]:
-    click(name)
-wait_for(described("Coin 4", "on the left pan, level 4"), "coin 4 on the left pan")
-wait_for(described("Coin 10", "red, in the tray"), "coin 10 painted red")
-click(TO_TIPPED[-1][0])
-wait_for(described("First Weighing", "side"), "the first weighing's record")
+steps = to_tipped(words)
+for step, _ in steps[:-1]:
+    click(step)
+wait_for(described(words.coin(4), words.on_pan("yellow", "on the left pan", 4)),
+         "coin 4 on the left pan")
+wait_for(described(words.coin(10), words.in_tray("red")), "coin 10 painted red")
+click(steps[-1][0])
+wait_for(recorded("First Weighing"), "the first weighing's record")
 time.sleep(0.5)
 shot("tipped")
 
-for key, name, title in (("w", "whatis", "The Game"), ("h", "how", "How To Play Quindle"),
-                         ("a", "about", "About Quindle"),
-                         ("s", "weighings", "What The Weighings Show")):
+for item, name, title in (("&What Is Quindle?", "whatis", "The Game"),
+                          ("&How to play", "how", "How To Play Quindle"),
+                          ("&About Quindle", "about", "About Quindle"),
+                          ("What The Weighings &Show", "weighings", "What The Weighings Show")):
     focus_main_window()
-    keys("alt+h")
-    keys(key, settle=0.6)
-    wait_for(window_open(title), f"{title} opening")
+    keys(alt("&Help"))
+    keys(words.key(item), settle=0.6)
+    wait_for(window_open(words(title)), f"{title} opening")
     shot(name, whole_screen=name == "weighings")
     if name == "weighings":
-        keys("alt+g", settle=0.6)
+        keys(alt("Show A &Good Weighing"), settle=0.6)
         shot("weighings-hint", whole_screen=True)
     keys("Return")
 
 focus_main_window()
-keys("alt+a")
+keys(alt("&All Off Scale"))
 for weighing in range(3):
-    keys("ctrl+F7", "alt+w", settle=0.8)
-    keys("alt+s")
-wait_for(described("Third Weighing", "side"), "the third weighing's record")
+    keys("ctrl+F7", alt("&Weigh Coins"), settle=0.8)
+    keys(alt("Reset &Scale"))
+wait_for(recorded("Third Weighing"), "the third weighing's record")
 shot("guessing")
-click("Coin 12")
-wait_for(lambda: window_open("Coin 12")() or window_open("Better luck next time.")(),
+click(words.coin(12))
+wait_for(lambda: window_open(words.coin(12))() or window_open(words("Better luck next time."))(),
          "the verdict")
 shot("verdict")
 keys("Return", settle=0.6)
-wait_for(window_open("Play Again?"), "Play Again opening")
+wait_for(window_open(words("Play Again?")), "Play Again opening")
 shot("playagain")
 # Closed from its frame, Play Again leaves the ended game, whose weighings can then be read.
 keys("Escape", settle=0.6)
 focus_main_window()
-keys("alt+h")
-keys("s", settle=0.6)
-wait_for(window_open("What The Weighings Show"), "What The Weighings Show opening")
+keys(alt("&Help"))
+keys(words.key("What The Weighings &Show"), settle=0.6)
+wait_for(window_open(words("What The Weighings Show")), "What The Weighings Show opening")
 shot("weighings-ended", whole_screen=True)
 keys("Return")

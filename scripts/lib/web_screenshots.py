@@ -3,17 +3,21 @@
 """Shoots the web edition as a player sees it: at device pixel ratio 1 and 2, on a phone's
 screen, zoomed, in the system's dark look and in high contrast, at the start, after a tipped weighing,
 with How To Play open and with What The Weighings Show open, before and after Show A Good
-Weighing.
-    web_screenshots.py SITE_FOLDER OUT_FOLDER"""
+Weighing. The browser prefers the languages the environment asks for (LANGUAGE, LC_ALL,
+LC_MESSAGES, LANG, as the desktop game reads them); the pictures go to SHOTS/web in English, to
+SHOTS/web-LANG in the language the page speaks.
+    web_screenshots.py SITE_FOLDER SHOTS"""
 import os
 import sys
 import time
 
+from quindle_tools import language
 from quindle_tools import page as page_driver
 from quindle_tools.tour import TO_TIPPED
 
-site_folder, out = sys.argv[1], sys.argv[2]
-os.makedirs(out, exist_ok=True)
+site_folder, shots = sys.argv[1], sys.argv[2]
+# As a browser names them: "pt-BR" for pt_BR.
+preferred = [name.replace("_", "-") for name in language.wanted()] or None
 site = page_driver.Site(site_folder)
 try:
     for name, width, height, scale, mobile, media in (
@@ -28,11 +32,14 @@ try:
             # A 1280 x 720 browser window zoomed to 200 % and to 400 %.
             ("zoom200", 640, 360, 2, False, {}),
             ("zoom400", 320, 180, 4, False, {})):
-        driver = page_driver.browser(width, height, scale, mobile)
+        driver = page_driver.browser(width, height, scale, mobile, languages=preferred)
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
             {"name": feature, "value": value} for feature, value in media.items()]})
         try:
             page_driver.open_game(driver, site.url)
+            spoken = driver.execute_async_script("window.quindlePage.spoken().then(arguments[0])")
+            out = f"{shots}/web" if spoken == "en" else f"{shots}/web-{spoken.replace('-', '_')}"
+            os.makedirs(out, exist_ok=True)
             time.sleep(0.3)
             driver.save_screenshot(f"{out}/{name}-start.png")
             click = lambda element_id: driver.find_element("id", element_id).click()  # noqa
