@@ -26,6 +26,8 @@ class LanguageTest : public QObject {
     void TheEnvironmentChoosesTheLanguage();
     void ADamagedCatalogueGivesWayToTheNext_data();
     void ADamagedCatalogueGivesWayToTheNext();
+    void QtsOwnWordsFollowTheGame_data();
+    void QtsOwnWordsFollowTheGame();
 };
 
 namespace {
@@ -124,6 +126,31 @@ void LanguageTest::ADamagedCatalogueGivesWayToTheNext() {
     AskFor(languages, "C.UTF-8");
     SpeakPlayersLanguage(catalogues.path());
     QCOMPARE(WordsShown(), shown);
+}
+
+// A message box's button is Qt's own, and speaks the game's language from Qt's translations;
+// English again once the game speaks English (the rows run in this order).
+void LanguageTest::QtsOwnWordsFollowTheGame_data() {
+    QTest::addColumn<QByteArray>("languages");
+    QTest::addColumn<QString>("ok");
+    QTest::newRow("es") << QByteArray("es") << QString("Aceptar");
+    QTest::newRow("then no catalogue") << QByteArray("xx") << QString("OK");
+}
+
+void LanguageTest::QtsOwnWordsFollowTheGame() {
+    QFETCH(QByteArray, languages);
+    QFETCH(QString, ok);
+    AskFor(languages, "C.UTF-8");
+    SpeakPlayersLanguage(QUINDLE_LOCALE_BUILD_DIR);
+    GameWindow game;
+    QString shown;
+    AnswerNextModal([&](QWidget* box) {
+        QAbstractButton* button = qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok);
+        shown = button->text();
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    game.Click("cmdWeigh");
+    QCOMPARE(shown, ok);
 }
 
 QTEST_MAIN(LanguageTest)
