@@ -1485,10 +1485,7 @@ class Accessibility(unittest.TestCase):
             "return [...document.querySelectorAll('button *')].filter(e => !['SPAN', 'U']"
             ".includes(e.tagName)).map(e => e.tagName)"), [], state)
 
-    # A click while the board is busy with the one before would be lost, as a player's is.
     def click(self, element_id):
-        page_driver.wait_until(lambda: self.driver.execute_script(
-            "return !window.quindlePage.busy()"), what="the board")
         self.driver.execute_script("document.getElementById(arguments[0]).click()", element_id)
 
     def settle(self):
