@@ -11,9 +11,11 @@
 #include <QWindow>
 
 #include "board/Layout.h"
+#include "board/view/Fitting.h"
 #include "board/view/SpokenWords.h"
 #include "desktop/CoinAccessible.h"
 #include "desktop/CoinBox.h"
+#include "desktop/FittedFont.h"
 #include "desktop/GameFont.h"
 #include "desktop/GameIcon.h"
 #include "desktop/KeptGame.h"
@@ -116,19 +118,27 @@ void frmCoins::Redraw() {
     picBaseLeft->move(twips::Point(layout::LeftPan.Left, view.LeftPanTop));
     picBaseRight->move(twips::Point(layout::RightPan.Left, view.RightPanTop));
 
-    const auto showButton = [](QPushButton* button, const ButtonView& shown) {
-        button->setText(QString::fromStdString(shown.Caption));
-        if (button->font().bold() != shown.Bold) {
-            button->setFont(GameFont(shown.Bold));
+    const auto showButton = [](QPushButton* button, const ButtonView& shown,
+                               const layout::Rect& place) {
+        const QString caption = QString::fromStdString(shown.Caption);
+        if (button->text() != caption || button->font().bold() != shown.Bold) {
+            button->setText(caption);
+            button->setFont(FittedFont(caption, shown.Bold,
+                                       fitting::CaptionRoom(controls::Kind::Button, place)));
         }
     };
-    showButton(cmdLeft, view.LeftButton);
-    showButton(cmdRight, view.RightButton);
-    showButton(cmdOff, view.OffButton);
+    showButton(cmdLeft, view.LeftButton, layout::LeftButton);
+    showButton(cmdRight, view.RightButton, layout::RightButton);
+    showButton(cmdOff, view.OffButton, layout::OffButton);
     cmdWeigh->setVisible(view.WeighShown);
     cmdResetScale->setVisible(view.ResetScaleShown);
     cmdGuess->setVisible(view.GuessShown);
-    lblDirections->setText(QString::fromStdString(view.Directions));
+    const QString directions = QString::fromStdString(view.Directions);
+    if (lblDirections->text() != directions) {
+        lblDirections->setText(directions);
+        lblDirections->setFont(FittedFont(
+            directions, true, fitting::CaptionRoom(controls::Kind::Label, layout::Directions)));
+    }
     for (int p = 0; p < WeighingsPerGame; ++p) {
         picResults(p)->Show(view.Results(p));
     }

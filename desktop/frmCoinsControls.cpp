@@ -5,9 +5,11 @@
 #include <type_traits>
 
 #include "board/view/Controls.h"
+#include "board/view/Fitting.h"
 #include "board/view/Keys.h"
 #include "desktop/CoinBox.h"
 #include "desktop/ColourButton.h"
+#include "desktop/FittedFont.h"
 #include "desktop/GameFont.h"
 #include "desktop/PanBar.h"
 #include "desktop/ResultsPanelView.h"
@@ -59,7 +61,10 @@ void frmCoins::BuildControls() {
         QWidget* widget = Made(control, client);
         widget->setObjectName(QString::fromStdString(control.Name));
         widget->setGeometry(twips::Rect(control.Place));
-        if (control.Bold) {
+        if (!control.Caption.empty() && control.Is != Kind::CentredLabel) {
+            widget->setFont(FittedFont(QString::fromStdString(control.Caption), control.Bold,
+                                       fitting::CaptionRoom(control.Is, control.Place)));
+        } else if (control.Bold) {
             widget->setFont(GameFont(true));
         }
         if (!control.Spoken.empty()) {

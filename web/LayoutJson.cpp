@@ -13,6 +13,7 @@
 #include "board/Layout.h"
 #include "board/view/CoinNumbers.h"
 #include "board/view/Controls.h"
+#include "board/view/Fitting.h"
 #include "board/view/Keys.h"
 #include "board/view/Themes.h"
 #include "web/JsonParts.h"
@@ -143,6 +144,7 @@ void Control(JsonText& json, const controls::Control& control) {
         json.Field("id", control.Name);
         json.Field("kind", KindName(control.Is));
         json.Field("caption", control.Caption);
+        json.Field("captionRoom", fitting::CaptionRoom(control.Is, control.Place));
         json.Field("name", control.Spoken);
         json.Field("bold", control.Bold);
         json.Field("clicks", control.OnClick.What != controls::Click::Does::Nothing);
@@ -209,6 +211,7 @@ std::string LayoutJson() {
             Rect(json, *rect);
         }
         json.Field("resultsColumn", layout::ResultsColumnWidth);
+        json.Field("narrowestShare", static_cast<float>(fitting::NarrowestShare));
         json.Field("tiltTickMs", static_cast<int>(TiltTickInterval.count()));
         json.Key("coinNumbers");
         CoinNumberInks(json);

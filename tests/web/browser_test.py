@@ -1339,6 +1339,147 @@ class Languages(unittest.TestCase):
             self.assertEqual(self.spoken(), SPOKEN["en"])
 
 
+class EveryLanguageFits(unittest.TestCase):
+    """In each language the page offers, at a desktop browser's size and on a phone, every
+    caption and record of the window, every menu title and item and each message is drawn inside
+    its control, in the page's own font: condensed where the board's rule allows, wrapped where
+    the page wraps it."""
+
+    # Each visible text's drawn box, condensing included, against its control's box, in CSS
+    # pixels: half a pixel across, the browser's rounding, and two down, where the last line's
+    # box reaches below its letters (the colours label's two lines in English); a line more is
+    # thirteen. Returns what is drawn outside.
+    OUTSIDE = """
+        const within = (inner, outer) => inner.left >= outer.left - 0.5
+            && inner.right <= outer.right + 0.5 && inner.top >= outer.top - 0.5
+            && inner.bottom <= outer.bottom + 2;
+        const outside = [];
+        for (const [selector, boxOf] of [
+            ['#client .push, #client .label', e => e],
+            ['#client .panel .line > span', e => e.closest('.panel')],
+            ['#menubar .menu > button', e => document.getElementById('menubar')],
+            ['#menubar [role="menuitem"]', e => e],
+            ['dialog[open] p', e => e.closest('dialog')]]) {
+            for (const element of document.querySelectorAll(selector)) {
+                const range = document.createRange();
+                range.selectNodeContents(element);
+                const drawn = range.getBoundingClientRect();
+                if (drawn.width > 0 && !within(drawn, boxOf(element).getBoundingClientRect())) {
+                    const box = boxOf(element).getBoundingClientRect();
+                    outside.push(`${element.id || selector} "${element.textContent}" `
+                        + `${JSON.stringify(drawn)} ${JSON.stringify(box)}`);
+                }
+            }
+        }
+        return outside;"""
+
+    SIZES = {"a desktop browser": dict(width=1280, height=900),
+             "a phone": dict(width=390, height=844, mobile=True)}
+
+    def outside(self):
+        return self.driver.execute_script(self.OUTSIDE)
+
+    # A click while the board is busy with the one before would be lost, as a player's is.
+    def click(self, element_id):
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "return !window.quindlePage.busy()"), what="the board")
+        self.driver.execute_script("document.getElementById(arguments[0]).click()", element_id)
+
+    def settle(self):
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "const page = window.quindlePage;"
+            "return !page.busy() && !page.module.testState().tiltRunning"), seconds=30,
+            what="the pans")
+
+    def choose(self, language):
+        # The list is filled once the page has drawn its first frame.
+        option = page_driver.wait_until(lambda: self.driver.find_elements(
+            "css selector", f"#language option[value='{language}']"), what="the list")[0]
+        tag = option.get_attribute("lang")
+        option.click()
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "return document.documentElement.lang") == tag, what=f"the page to speak {language}")
+        self.driver.execute_async_script("window.quindlePage.spoken().then(arguments[0])")
+
+    def lay(self, left, right):
+        for side, coins in (("cmdLeft", left), ("cmdRight", right)):
+            self.click(side)
+            for coin in coins:
+                self.click(f"picCoin({coin})")
+
+    def message_after(self, element_id):
+        self.click(element_id)
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "return document.querySelector('dialog[open]')"), seconds=30,
+            what=f"the message after {element_id}")
+        seen = self.outside()
+        self.driver.find_element("id", "message-ok").click()
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "return !document.querySelector('dialog[open]') && !window.quindlePage.busy()"),
+            what="the message to close")
+        return seen
+
+    def weigh(self, left, right):
+        self.lay(left, right)
+        self.click("cmdWeigh")
+        self.settle()
+        self.click("cmdResetScale")
+        self.click("cmdReset")
+
+    def menus_outside(self):
+        seen = []
+        for title in self.driver.find_elements("css selector", "#menubar .menu > button"):
+            title.click()
+            seen += self.outside()
+            title.send_keys(Keys.ESCAPE)
+        return seen
+
+    # Each action's directions and bold button, the messages of weighings refused and of a
+    # seventh coin on a pan, a record of each outcome with four coins a side, the highest
+    # coins first, and the guess. (Five a side can push the balance's verdict to a fifth line,
+    # below the record's edge, in English as in every language.)
+    def everything_outside(self):
+        seen = self.outside() + self.menus_outside()
+        for action in ("cmdLeft", "cmdRight", "cmdOff", "cmdRed", "cmdYellow", "cmdGreen",
+                       "cmdBlue"):
+            self.click(action)
+            seen += self.outside()
+        seen += self.message_after("cmdWeigh")
+        self.lay([1], [2, 3])
+        seen += self.message_after("cmdWeigh")
+        self.lay([4, 5, 6, 11, 12], [7, 8, 9, 10])
+        seen += self.message_after("cmdWeigh")
+        self.click("cmdLeft")
+        seen += self.message_after("picCoin(7)")
+        self.click("cmdReset")
+        weights = self.driver.execute_script("return window.quindlePage.module.testState()")
+        odd = next(coin for coin, weight in enumerate(weights["weights"], 1) if weight != 1)
+        others = [coin for coin in range(12, 0, -1) if coin != odd]
+        self.weigh([odd] + others[:3], others[3:7])
+        self.weigh(others[:4], [odd] + others[4:7])
+        self.weigh(others[:4], others[4:8])
+        self.click("cmdGuess")
+        return seen + self.outside()
+
+    def test_every_text_is_drawn_inside_its_control(self):
+        for size, screen in self.SIZES.items():
+            site = page_driver.Site(SITE)
+            self.driver = page_driver.browser(**screen)
+            try:
+                page_driver.open_game(self.driver, site.url)
+                languages = [option.get_attribute("value") for option in page_driver.wait_until(
+                    lambda: self.driver.find_elements("css selector", "#language option"),
+                    what="the list")]
+                for language in languages:
+                    with self.subTest(size=size, language=language):
+                        page_driver.open_game(self.driver, site.url)
+                        self.choose(language)
+                        self.assertEqual(self.everything_outside(), [])
+            finally:
+                self.driver.quit()
+                site.stop()
+
+
 class ScreenWidths(unittest.TestCase):
     """Where the window fits and a mouse points, it stands at its own size. On a phone, or a
     screen narrower than the window, it parts in two, scaled up to fill the width, with targets

@@ -9,6 +9,7 @@ import {pixels, px} from './twips.js';
 import {fitScale} from './scale.js';
 import {controls, placeGroups, placeParts} from './window.js';
 import {drawMark} from './marks.js';
+import {fitCaption} from './fit.js';
 
 // A text wider than its room is narrowed to fit it exactly, so that every coin of a record
 // stays in sight; the layout width is untouched by the window's own scaling.
@@ -96,6 +97,11 @@ export function redraw() {
         byId.lblDirections.textContent = view.directions;
     }
     view.panels.forEach((shown, p) => drawPanel(controls.panels[p], shown));
+    for (const control of layout.controls) {
+        if (control.kind === 'button' || control.kind === 'label') {
+            fitCaption(byId[control.id], control.captionRoom);
+        }
+    }
 }
 
 // Draws everything again at a new scale: the layout's places, then the board's view.
