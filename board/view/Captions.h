@@ -40,7 +40,7 @@ inline const char* Guess() {
 
 inline const char* ColoursLabel() {
     // TRANSLATORS: the label above the four colour buttons at the right of the main window,
-    // centred on three lines at most.
+    // centred on two lines at most (about 25 letters each).
     return Translated("Use these buttons to color individual coins.");
 }
 
