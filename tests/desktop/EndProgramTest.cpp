@@ -39,6 +39,9 @@ void AnswerWithNo(GameWindow& game, bool byKeys) {
     AnswerNextModal([byKeys](QWidget* box) {
         AnswerNextModal([byKeys](QWidget* dialog) {
             if (byKeys) {
+                // A player's keys reach the dialog once it is the active window: under load that
+                // can come a moment after it is shown.
+                QVERIFY(WaitUntilActive(dialog));
                 QTest::keyClick(dialog, Qt::Key_Tab);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             } else {
