@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,20 @@ namespace quindle::language {
 // none, speak English. Texts already handed out stay valid. Says whether a catalogue speaks.
 bool Speak(std::string catalogue);
 
-// Which language speaks now: 0 until the first Speak, then one more at each. What is built once
-// from texts (the table of controls, the menus) is built once for each.
+// Which language speaks now: 0 until the first Speak, then one more at each.
 std::size_t Spoken();
+
+// What Build makes from texts (the table of controls, the menus), made once for each language
+// spoken and kept: a window holds what it was handed while it lives.
+template <auto Build>
+const auto& BuiltInEachLanguage() {
+    static std::map<std::size_t, decltype(Build())> built;
+    const auto [each, added] = built.try_emplace(Spoken());
+    if (added) {
+        each->second = Build();
+    }
+    return each->second;
+}
 
 // The catalogues to look for, best first, as gettext reads the environment: each entry of
 // LANGUAGE (a list parted by colons), then the locale of messages (the first set of LC_ALL,

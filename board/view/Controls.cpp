@@ -3,7 +3,6 @@
 #include "board/view/Controls.h"
 
 #include <iterator>
-#include <map>
 
 #include "board/CoinBoard.h"
 #include "board/language/Translated.h"
@@ -143,13 +142,7 @@ std::vector<Control> Rows() {
 }  // namespace
 
 const std::vector<Control>& MainWindow() {
-    // Built once for each language, and kept: a window holds its rows while it lives.
-    static std::map<std::size_t, std::vector<Control>> tables;
-    const auto [table, added] = tables.try_emplace(language::Spoken());
-    if (added) {
-        table->second = Rows();
-    }
-    return table->second;
+    return language::BuiltInEachLanguage<Rows>();
 }
 
 bool TakesFocus(Kind kind) {

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "board/view/Menus.h"
 
-#include <map>
-
 #include "board/language/Translated.h"
 
 namespace quindle::menus {
@@ -54,13 +52,7 @@ std::vector<Menu> Bar() {
 }  // namespace
 
 const std::vector<Menu>& MenuBar() {
-    // Built once for each language, and kept: a window holds its menus while it lives.
-    static std::map<std::size_t, std::vector<Menu>> bars;
-    const auto [bar, added] = bars.try_emplace(language::Spoken());
-    if (added) {
-        bar->second = Bar();
-    }
-    return bar->second;
+    return language::BuiltInEachLanguage<Bar>();
 }
 
 }  // namespace quindle::menus
