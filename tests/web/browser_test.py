@@ -1280,7 +1280,7 @@ class Languages(unittest.TestCase):
     def test_the_pages_own_words_follow_the_language(self):
         english = ["Find the odd coin among twelve in three weighings.", "Close",
                    "Quindle has ended.", "Start Quindle again"]
-        german = ["Finden Sie in drei Wägungen die falsche unter zwölf Münzen.", "Schließen",
+        german = ["Finden Sie in drei Wägungen unter zwölf Münzen die falsche.", "Schließen",
                   "Quindle wurde beendet.", "Quindle neu starten"]
         with self.opened(["en"]):
             self.spoken()
@@ -1291,7 +1291,7 @@ class Languages(unittest.TestCase):
             self.choose("pt_BR")
             self.assertEqual(self.manifest(), [
                 "manifest-pt_BR.webmanifest", "pt-BR",
-                "Encontre a moeda falsa entre doze em três pesagens."])
+                "Encontre em três pesagens a moeda falsa entre doze."])
             # The board's English is the page's own, as written in it.
             self.choose("en")
             self.assertEqual(self.driver.execute_script(self.PAGE_WORDS), english)
