@@ -17,9 +17,14 @@ import unittest
 
 # The classes run in groups side by side, each group with browsers of its own. One browser at a
 # time keeps two processors only two-thirds busy, waiting on its own start and the page's timers;
-# three groups keep both busy. Every class not named here is in "others". The build makes a test
-# of each group, and of "others", from what --list-groups prints.
-GROUPS = {"page": {"Page", "EveryLanguage"}, "screens": {"Accessibility", "ScreenWidths", "TypeSettings"}}
+# three groups keep both busy. The groups take about the same time on their own (two minutes
+# each, measured class by class), so that none is left running alone at the end. Every class not
+# named here is in "others": the monkey, whose pauses leave room for the rest, and the languages.
+# The build makes a test of each group, and of "others", from what --list-groups prints.
+GROUPS = {
+    "page": {"Page", "EveryLanguage", "Colours", "Offline", "Touch", "WeighingsWindowOnAPhone"},
+    "screens": {"Accessibility", "ScreenWidths", "TypeSettings", "EveryLanguageFits"},
+}
 
 # Asked before Selenium is imported, so that the build can list the groups where it is missing.
 if __name__ == "__main__" and sys.argv[1:] == ["--list-groups"]:
