@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include "board/view/Fitting.h"
+
 namespace quindle {
 
 PrintedPage::PrintedPage(QWidget* parent) : QWidget(parent) {
@@ -22,12 +24,9 @@ void PrintedPage::paintEvent(QPaintEvent*) {
     int baseline = metrics.ascent();
     for (const QString& line : printed_) {
         // The pages were written for a slightly narrower font: a line a few pixels too wide
-        // for the page is condensed to fit rather than cut off.
-        const int width = metrics.horizontalAdvance(line);
+        // for the page is condensed by the board's rule rather than cut off, as a caption is.
         painter.save();
-        if (width > this->width()) {
-            painter.scale(static_cast<double>(this->width()) / width, 1.0);
-        }
+        painter.scale(fitting::Share(metrics.horizontalAdvance(line), width()), 1.0);
         painter.drawText(0, baseline, line);
         painter.restore();
         baseline += metrics.lineSpacing();

@@ -5,15 +5,20 @@
 #include <QLabel>
 
 #include "board/view/Captions.h"
+#include "desktop/FittedFont.h"
 #include "desktop/Twips.h"
 
 namespace quindle {
 
 namespace {
 
-void AddLabel(QWidget* parent, const char* name, const char* caption, const layout::Rect& rect) {
+// A line longer in another language is condensed into its label as a caption is.
+void AddLabel(QWidget* parent, const char* name, const std::string& line,
+              const layout::Rect& rect) {
+    const QString caption = QString::fromStdString(line);
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
+    label->setFont(FittedFont(caption, false, rect.Width));
     label->setGeometry(twips::Rect(rect));
 }
 
@@ -21,9 +26,10 @@ void AddLabel(QWidget* parent, const char* name, const char* caption, const layo
 
 frmAbout::frmAbout(QWidget* parent)
     : HelpWindow(parent, "frmAbout", captions::AboutTitle(), 3210, 2040) {
-    AddLabel(this, "lblVersion", captions::AboutLines()[0].c_str(), {360, 240, 1815, 255});
-    AddLabel(this, "lblAuthor", captions::AboutLines()[1].c_str(), {360, 480, 2055, 255});
-    AddLabel(this, "lblEMail", captions::AboutLines()[2].c_str(), {360, 960, 2415, 255});
+    const std::array<std::string, 3> lines = captions::AboutLines();
+    AddLabel(this, "lblVersion", lines[0], {360, 240, 1815, 255});
+    AddLabel(this, "lblAuthor", lines[1], {360, 480, 2055, 255});
+    AddLabel(this, "lblEMail", lines[2], {360, 960, 2415, 255});
     AddOkButton(this, {960, 1320, 1215, 495});
 }
 
