@@ -1455,11 +1455,17 @@ class EveryLanguageFits(unittest.TestCase):
     def dialog_outside(self):
         return self.driver.execute_script(self.DIALOG_OUTSIDE + "return dialogOutside();")
 
-    # A click while the board is busy with the one before would be lost, as a player's is.
-    def click(self, element_id):
+    # Clicks each control in turn, in one call: a click while the board is busy with the one
+    # before (a dialog it waits on) would be lost, as a player's is, and the test stops there.
+    def click(self, *element_ids):
         page_driver.wait_until(lambda: self.driver.execute_script(
             "return !window.quindlePage.busy()"), what="the board")
-        self.press(element_id)
+        self.assertIsNone(self.driver.execute_script(
+            "for (const id of arguments[0]) {"
+            "  if (window.quindlePage.busy()) { return id; }"
+            "  document.getElementById(id).click();"
+            "}"
+            "return null;", element_ids), "a click the board could not take")
 
     # A dialog's button, pressed while the board waits for its answer.
     def press(self, element_id):
@@ -1493,9 +1499,7 @@ class EveryLanguageFits(unittest.TestCase):
 
     def lay(self, left, right):
         for side, coins in (("cmdLeft", left), ("cmdRight", right)):
-            self.click(side)
-            for coin in coins:
-                self.click(f"picCoin({coin})")
+            self.click(side, *(f"picCoin({coin})" for coin in coins))
 
     def message_after(self, element_id):
         self.click(element_id)
@@ -1509,8 +1513,7 @@ class EveryLanguageFits(unittest.TestCase):
         self.lay(left, right)
         self.click("cmdWeigh")
         self.settle()
-        self.click("cmdResetScale")
-        self.click("cmdReset")
+        self.click("cmdResetScale", "cmdReset")
 
     def menus_outside(self):
         seen = []
