@@ -117,6 +117,9 @@ constexpr std::array<Rect, 3> ResultsPanels{
 constexpr int ResultsColumnWidth = 75;
 // The panels' sunken frame, one pixel on each side; text is printed inside it.
 constexpr int ResultsFrameWidth = 15;
+// A record's lines are printed this far apart: the line spacing of the game's font at its size,
+// 13 pixels.
+constexpr int ResultsLineHeight = 195;
 
 // The window stands at (200, 200) on the screen with this outer size, frame and menu included.
 constexpr int WindowLeft = 200;

@@ -10,6 +10,7 @@
 
 #include "board/analysis/Marks.h"
 #include "board/analysis/WeighingAnalysis.h"
+#include "board/view/Fitting.h"
 #include "board/view/HelpPages.h"
 #include "board/view/SpokenWords.h"
 #include "web/JsonParts.h"
@@ -53,6 +54,7 @@ void Panel(JsonText& json, const ResultsPanel& panel) {
                 });
             }
         });
+        json.Field("linePitch", fitting::RecordLinePitch(panel.Lines().size()));
         json.Field("description", spoken::PanelDescription(panel));
     });
 }

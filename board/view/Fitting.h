@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
+
 #include "board/view/Controls.h"
 
 // How a caption or a record's text is fitted into its control, in every language, alike in both
@@ -26,5 +28,11 @@ bool Fits(double width, double room);
 
 // How wide, in twips, a control of this kind with this place may draw its caption on one line.
 int CaptionRoom(controls::Kind kind, const layout::Rect& place);
+
+// How far apart, in twips, a record of this many lines draws them: a line's height where all of
+// them fit inside the panel's frame. More lines (a balance whose left list pushes the right one
+// onto a line of its own makes five) are drawn closer, by the least amount that lets the last
+// line end inside the frame, but never closer than NarrowestShare of a line's height.
+int RecordLinePitch(std::size_t lines);
 
 }  // namespace quindle::fitting

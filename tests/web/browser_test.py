@@ -1346,31 +1346,42 @@ class Languages(unittest.TestCase):
 
 class EveryLanguageFits(unittest.TestCase):
     """In each language the page offers, at a desktop browser's size and on a phone, every
-    caption and record of the window, every menu title and item and each message is drawn inside
-    its control, in the page's own font: condensed where the board's rule allows, wrapped where
-    the page wraps it."""
+    caption and record of the window, every menu title and item, each message, the help windows,
+    About, the endings and Play Again, and the weighings' window with its marks of a good weighing
+    are drawn inside what holds them, in the page's own font: condensed where the board's rule
+    allows, wrapped where the page wraps it."""
 
     # Each visible text's drawn box, condensing included, against its control's box, in CSS
-    # pixels: half a pixel across, the browser's rounding, and two down, where the last line's
-    # box reaches below its letters (the colours label's two lines in English); a line more is
-    # thirteen. Returns what is drawn outside.
+    # pixels: half a pixel each way, the browser's rounding, and two more down for a caption,
+    # where the last line's box reaches below its letters (the colours label's two lines in
+    # English); a line more is thirteen. A record's every line stands inside its panel's frame,
+    # however many lines it has. Returns what is drawn outside.
     OUTSIDE = """
-        const within = (inner, outer) => inner.left >= outer.left - 0.5
+        const within = (inner, outer, below) => inner.left >= outer.left - 0.5
             && inner.right <= outer.right + 0.5 && inner.top >= outer.top - 0.5
-            && inner.bottom <= outer.bottom + 2;
+            && inner.bottom <= outer.bottom + below;
+        const framed = element => {
+            const box = element.getBoundingClientRect();
+            const style = getComputedStyle(element);
+            return {left: box.left + parseFloat(style.borderLeftWidth),
+                    right: box.right - parseFloat(style.borderRightWidth),
+                    top: box.top + parseFloat(style.borderTopWidth),
+                    bottom: box.bottom - parseFloat(style.borderBottomWidth)};
+        };
         const outside = [];
-        for (const [selector, boxOf] of [
-            ['#client .push, #client .label', e => e],
-            ['#client .panel .line > span', e => e.closest('.panel')],
-            ['#menubar .menu > button', e => document.getElementById('menubar')],
-            ['#menubar [role="menuitem"]', e => e],
-            ['dialog[open] p', e => e.closest('dialog')]]) {
+        for (const [selector, boxOf, below] of [
+            ['#client .push, #client .label', e => e.getBoundingClientRect(), 2],
+            ['#client .panel .line > span', e => framed(e.closest('.panel')), 0.5],
+            ['#menubar .menu > button',
+             e => document.getElementById('menubar').getBoundingClientRect(), 2],
+            ['#menubar [role="menuitem"]', e => e.getBoundingClientRect(), 2],
+            ['dialog[open] p', e => e.closest('dialog').getBoundingClientRect(), 2]]) {
             for (const element of document.querySelectorAll(selector)) {
                 const range = document.createRange();
                 range.selectNodeContents(element);
                 const drawn = range.getBoundingClientRect();
-                if (drawn.width > 0 && !within(drawn, boxOf(element).getBoundingClientRect())) {
-                    const box = boxOf(element).getBoundingClientRect();
+                const box = boxOf(element);
+                if (drawn.width > 0 && !within(drawn, box, below)) {
                     outside.push(`${element.id || selector} "${element.textContent}" `
                         + `${JSON.stringify(drawn)} ${JSON.stringify(box)}`);
                 }
@@ -1378,17 +1389,102 @@ class EveryLanguageFits(unittest.TestCase):
         }
         return outside;"""
 
+    # The open dialog inside the viewport; nothing in it wider than its box, which would scroll
+    # sideways; and each word inside what holds it, to half a pixel: a button's words and a pan's
+    # mark's inside them, the title clear of the frame's close button, a page's words within its
+    # width (they scroll down it) and a message's within its window. Word by word, for the
+    # spaces a printed line wraps at hang past the page's edge unseen.
+    DIALOG_OUTSIDE = """
+        const dialogOutside = () => {
+            const dialog = document.querySelector('dialog[open]');
+            const rect = element => element.getBoundingClientRect();
+            const box = rect(dialog);
+            const close = dialog.querySelector('.close');
+            const outside = [];
+            if (box.left < 0 || box.top < 0 || box.right > innerWidth
+                || box.bottom > innerHeight) {
+                outside.push(`${dialog.id} past the viewport ${JSON.stringify(box)}`);
+            }
+            const seen = [dialog, ...dialog.querySelectorAll('*')].filter(e =>
+                e instanceof HTMLElement && !e.closest('.unseen') && e.getClientRects().length);
+            for (const element of seen.filter(e => e.scrollWidth > e.clientWidth + 1)) {
+                outside.push(`${dialog.id} ${element.id || element.className || element.tagName}`
+                    + ` scrolls sideways: ${element.scrollWidth} > ${element.clientWidth}`);
+            }
+            const holderOf = element => {
+                const holder = element.closest('button, .pill');
+                const bar = element.closest('.titlebar');
+                const page = element.closest('.page');
+                if (holder) {
+                    return rect(holder);
+                }
+                if (bar) {
+                    const {left, top, bottom, right} = rect(bar);
+                    return {left, top, bottom, right: close ? rect(close).left : right};
+                }
+                if (page) {
+                    const left = rect(page).left + page.clientLeft;
+                    return {left, right: left + page.clientWidth, top: -Infinity,
+                            bottom: Infinity};
+                }
+                return box;
+            };
+            const texts = document.createTreeWalker(dialog, NodeFilter.SHOW_TEXT);
+            for (let text = texts.nextNode(); text; text = texts.nextNode()) {
+                const element = text.parentElement;
+                if (element.closest('.unseen') || !element.getClientRects().length) {
+                    continue;
+                }
+                const holder = holderOf(element);
+                for (const word of text.textContent.matchAll(/\S+/g)) {
+                    const range = document.createRange();
+                    range.setStart(text, word.index);
+                    range.setEnd(text, word.index + word[0].length);
+                    const drawn = range.getBoundingClientRect();
+                    if (drawn.left < holder.left - 0.5 || drawn.right > holder.right + 0.5
+                        || drawn.top < holder.top - 0.5 || drawn.bottom > holder.bottom + 0.5) {
+                        outside.push(`${dialog.id} "${word[0]}" ${JSON.stringify(drawn)} `
+                            + JSON.stringify(holder));
+                    }
+                }
+            }
+            return outside;
+        };"""
+
     SIZES = {"a desktop browser": dict(width=1280, height=900),
              "a phone": dict(width=390, height=844, mobile=True)}
 
     def outside(self):
         return self.driver.execute_script(self.OUTSIDE)
 
-    # A click while the board is busy with the one before would be lost, as a player's is.
-    def click(self, element_id):
+    def dialog_outside(self):
+        return self.driver.execute_script(self.DIALOG_OUTSIDE + "return dialogOutside();")
+
+    # Clicks each control in turn, in one call: a click while the board is busy with the one
+    # before (a dialog it waits on) would be lost, as a player's is, and the test stops there.
+    def click(self, *element_ids):
         page_driver.wait_until(lambda: self.driver.execute_script(
             "return !window.quindlePage.busy()"), what="the board")
+        self.assertIsNone(self.driver.execute_script(
+            "for (const id of arguments[0]) {"
+            "  if (window.quindlePage.busy()) { return id; }"
+            "  document.getElementById(id).click();"
+            "}"
+            "return null;", element_ids), "a click the board could not take")
+
+    # A dialog's button, pressed while the board waits for its answer.
+    def press(self, element_id):
         self.driver.execute_script("document.getElementById(arguments[0]).click()", element_id)
+
+    def wait_for_dialog(self, dialog_id):
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "return document.getElementById(arguments[0]).open", dialog_id), seconds=30,
+            what=dialog_id)
+
+    def wait_for_no_dialog(self):
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "return !document.querySelector('dialog[open]') && !window.quindlePage.busy()"),
+            what="the dialog to close")
 
     def settle(self):
         page_driver.wait_until(lambda: self.driver.execute_script(
@@ -1408,28 +1504,21 @@ class EveryLanguageFits(unittest.TestCase):
 
     def lay(self, left, right):
         for side, coins in (("cmdLeft", left), ("cmdRight", right)):
-            self.click(side)
-            for coin in coins:
-                self.click(f"picCoin({coin})")
+            self.click(side, *(f"picCoin({coin})" for coin in coins))
 
     def message_after(self, element_id):
         self.click(element_id)
-        page_driver.wait_until(lambda: self.driver.execute_script(
-            "return document.querySelector('dialog[open]')"), seconds=30,
-            what=f"the message after {element_id}")
-        seen = self.outside()
-        self.driver.find_element("id", "message-ok").click()
-        page_driver.wait_until(lambda: self.driver.execute_script(
-            "return !document.querySelector('dialog[open]') && !window.quindlePage.busy()"),
-            what="the message to close")
+        self.wait_for_dialog("message")
+        seen = self.outside() + self.dialog_outside()
+        self.press("message-ok")
+        self.wait_for_no_dialog()
         return seen
 
     def weigh(self, left, right):
         self.lay(left, right)
         self.click("cmdWeigh")
         self.settle()
-        self.click("cmdResetScale")
-        self.click("cmdReset")
+        self.click("cmdResetScale", "cmdReset")
 
     def menus_outside(self):
         seen = []
@@ -1439,10 +1528,41 @@ class EveryLanguageFits(unittest.TestCase):
             title.send_keys(Keys.ESCAPE)
         return seen
 
+    # About, the two help pages and the weighings' window with a good weighing asked for, each
+    # opened from its menu item, seen, and closed: none of them waits on the board.
+    def help_windows_outside(self):
+        return self.driver.execute_script(self.DIALOG_OUTSIDE + """
+            const outside = [];
+            for (const item of ['mnuAbout', 'mnuWhatIs', 'mnuHow', 'mnuWeighings']) {
+                document.getElementById(item).click();
+                if (item === 'mnuWeighings') {
+                    document.getElementById('weighings-hint').click();
+                }
+                outside.push(...dialogOutside());
+                document.querySelector('dialog[open]').close();
+            }
+            return outside;""")
+
+    # A wrong guess and a right one: each message, and Play Again after it, closed from its
+    # frame, which leaves the game guessing.
+    def endings_outside(self, odd, genuine):
+        seen = []
+        for coin in (genuine, odd):
+            self.click(f"picCoin({coin})")
+            self.wait_for_dialog("message")
+            seen += self.dialog_outside()
+            self.press("message-ok")
+            self.wait_for_dialog("playagain")
+            seen += self.dialog_outside()
+            self.driver.execute_script("document.querySelector('#playagain .close').click()")
+            self.wait_for_no_dialog()
+        return seen
+
     # Each action's directions and bold button, the messages of weighings refused and of a
-    # seventh coin on a pan, a record of each outcome with four coins a side, the highest
-    # coins first, and the guess. (Five a side can push the balance's verdict to a fifth line,
-    # below the record's edge, in English as in every language.)
+    # seventh coin on a pan, the help windows and the weighings' with a good weighing, a record
+    # of each outcome with five coins a side, the highest coins first (the balance's left list
+    # then pushes its right one onto a line of its own, and its verdict to a fifth line), the
+    # guess and the endings.
     def everything_outside(self):
         seen = self.outside() + self.menus_outside()
         for action in ("cmdLeft", "cmdRight", "cmdOff", "cmdRed", "cmdYellow", "cmdGreen",
@@ -1460,11 +1580,12 @@ class EveryLanguageFits(unittest.TestCase):
         weights = self.driver.execute_script("return window.quindlePage.module.testState()")
         odd = next(coin for coin, weight in enumerate(weights["weights"], 1) if weight != 1)
         others = [coin for coin in range(12, 0, -1) if coin != odd]
-        self.weigh([odd] + others[:3], others[3:7])
-        self.weigh(others[:4], [odd] + others[4:7])
-        self.weigh(others[:4], others[4:8])
+        self.weigh([odd] + others[:4], others[4:9])
+        seen += self.help_windows_outside()
+        self.weigh(others[:5], [odd] + others[5:9])
+        self.weigh(others[:5], others[5:10])
         self.click("cmdGuess")
-        return seen + self.outside()
+        return seen + self.outside() + self.endings_outside(odd, others[0])
 
     def test_every_text_is_drawn_inside_its_control(self):
         for size, screen in self.SIZES.items():

@@ -9,16 +9,17 @@ import {pixels, px} from './twips.js';
 import {fitScale} from './scale.js';
 import {controls, placeGroups, placeParts} from './window.js';
 import {drawMark} from './marks.js';
-import {fitCaption} from './fit.js';
+import {fitCaption, shareFor} from './fit.js';
 
-// A text wider than its room is narrowed to fit it exactly, so that every coin of a record
-// stays in sight; the layout width is untouched by the window's own scaling.
+// A text wider than its room is condensed by the board's rule, as a caption is, so that every
+// coin of a record stays in sight; the layout width is untouched by the window's own scaling.
 function condense(span, room) {
-    const width = span.offsetWidth;
-    span.style.transform = width > room && room > 0 ? `scaleX(${room / width})` : '';
+    const share = shareFor(span.getBoundingClientRect().width, room);
+    span.style.transform = share < 1 ? `scaleX(${share})` : '';
 }
 
-// Only a panel whose print has changed is printed again: a tick must cost little.
+// Only a panel whose print has changed is printed again: a tick must cost little. Its lines
+// stand as far apart as the board says, closer where there are more than its height holds.
 function drawPanel(panel, shown) {
     const printed = JSON.stringify(shown);
     if (panel.dataset.printed === printed) {
@@ -30,6 +31,7 @@ function drawPanel(panel, shown) {
     for (const line of shown.lines) {
         const drawn = document.createElement('div');
         drawn.className = 'line';
+        drawn.style.height = px(shown.linePitch);
         drawn.setAttribute('aria-hidden', 'true');
         for (const text of line) {
             const span = document.createElement('span');
