@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "board/Layout.h"
+#include "board/view/Fitting.h"
 #include "board/view/SpokenWords.h"
 #include "desktop/BoardColours.h"
 #include "desktop/GameFont.h"
@@ -14,17 +15,17 @@ namespace quindle {
 
 namespace {
 
-// A text wider than its room is narrowed to fit it exactly, so that every coin of a record stays
-// in sight; one that fits is drawn as it is.
-void DrawCondensed(QPainter& painter, QPoint at, const QString& text, double room) {
-    const int width = painter.fontMetrics().horizontalAdvance(text);
-    if (width <= room || room <= 0) {
+// A text wider than its room is narrowed by the board's fitting rule, so that every coin of a
+// record stays in sight; one that fits is drawn as it is.
+void DrawCondensed(QPainter& painter, QPointF at, const QString& text, double room) {
+    const double share = fitting::Share(painter.fontMetrics().horizontalAdvance(text), room);
+    if (share >= 1) {
         painter.drawText(at, text);
         return;
     }
     painter.save();
     painter.translate(at);
-    painter.scale(room / width, 1.0);
+    painter.scale(share, 1.0);
     painter.drawText(0, 0, text);
     painter.restore();
 }
@@ -56,17 +57,19 @@ void ResultsPanelView::paintEvent(QPaintEvent*) {
     painter.setPen(print);
     const QFontMetrics metrics = fontMetrics();
     const QPoint origin = contentsRect().topLeft();
-    int baseline = origin.y() + metrics.ascent();
+    double baseline = origin.y() + metrics.ascent();
     const std::vector<PrintedLine>& lines = shown_.Lines();
+    // Five lines, one more than the panel holds, are drawn closer, by the board's rule.
+    const double pitch = twips::ToPixelsF(fitting::RecordLinePitch(lines.size()));
     for (std::size_t row = 0; row < lines.size(); ++row) {
         for (std::size_t at = 0; at < lines[row].size(); ++at) {
             const PrintedText& printed = lines[row][at];
             const int x =
                 origin.x() + twips::ToPixels((printed.Column - 1) * layout::ResultsColumnWidth);
-            DrawCondensed(painter, QPoint(x, baseline), QString::fromStdString(printed.Text),
+            DrawCondensed(painter, QPointF(x, baseline), QString::fromStdString(printed.Text),
                           twips::ToPixelsF(shown_.Room(row, at)));
         }
-        baseline += metrics.lineSpacing();
+        baseline += pitch;
     }
     // The focus mark lies inside the edge, in the print's colour, which reads on the record.
     if (hasFocus()) {

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
+#include <algorithm>
+
 #include <QTest>
 
 #include "desktop/ResultsPanelView.h"
@@ -19,6 +21,7 @@ class ResultsDrawingTest : public QObject {
     void EveryCoinOfTheWidestRecordsStaysInsideThePanel();
     void ARecordIsDrawnAtItsColumnsLineByLineOnCyan();
     void ANarrowedListFillsItsRoomFromItsColumnToThePixel();
+    void EveryLineOfAFiveLineRecordIsInsideThePanel();
 };
 
 namespace {
@@ -141,6 +144,33 @@ void ResultsDrawingTest::ANarrowedListFillsItsRoomFromItsColumnToThePixel() {
     QVERIFY(!ink.isEmpty());
     QCOMPARE(ink.first(), 99);
     QCOMPARE(ink.last(), 174);
+}
+
+// A balance whose left list pushes the right one onto a line of its own prints five lines, one
+// more than the panel holds a line's height apart: each must still be seen whole, above the edge.
+void ResultsDrawingTest::EveryLineOfAFiveLineRecordIsInsideThePanel() {
+    GameWindow game(3, true);
+    game.Lay({1, 2, 10, 11, 12}, {5, 6, 7, 8, 9});
+    game.Click("cmdWeigh");
+    QTRY_VERIFY(!game.Board().View().Results(0).Lines().empty());
+    const std::vector<PrintedLine>& lines = game.Board().View().Results(0).Lines();
+    QCOMPARE(lines.size(), std::size_t{5});
+    const auto written = std::count_if(lines.begin(), lines.end(),
+                                       [](const PrintedLine& line) { return !line.empty(); });
+
+    const QImage drawn = Printed(game.Find<ResultsPanelView>("picResults(0)"));
+    // The rows inside the edge where a printed line begins, and the last row holding ink.
+    QList<int> linesBegin;
+    int lastInk = -1;
+    for (int y = 1; y < drawn.height() - 1; ++y) {
+        const bool ink = !InkColumns(drawn, y, 1).isEmpty();
+        if (ink && lastInk != y - 1) {
+            linesBegin << y;
+        }
+        lastInk = ink ? y : lastInk;
+    }
+    QCOMPARE(linesBegin.size(), written);
+    QVERIFY2(lastInk < drawn.height() - 2, qPrintable(QString::number(lastInk)));
 }
 
 QTEST_MAIN(ResultsDrawingTest)
