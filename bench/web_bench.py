@@ -98,15 +98,14 @@ def tilt(site):
             const pan = document.querySelectorAll('.pan')[0];
             const ticks = [], moves = [];
             let tilt = {ticks: [], moves: []};
-            // A tick is the moment the page hands the timer's tick to the board; a move is the
-            // moment the drawn pan has moved, once that tick is drawn.
-            const call = page.module.ccall;
-            page.module.ccall = function (operation, ...rest) {
-                if (operation === 'quindle_tilt_step') {
-                    tilt.ticks.push(performance.now());
-                }
-                return call.call(this, operation, ...rest);
-            };
+            // A tick is the moment the page's tilt timer fires, to hand its tick to the board; a
+            // move is the moment the drawn pan has moved, once that tick is drawn. The page starts
+            // its timer at each weighing, so a timer started from here on is the tilt's.
+            const every = window.setInterval;
+            window.setInterval = (tick, ms) => every(() => {
+                tilt.ticks.push(performance.now());
+                tick();
+            }, ms);
             new MutationObserver(() => tilt.moves.push(performance.now()))
                 .observe(pan, {attributes: true, attributeFilter: ['style']});
             const click = id => document.getElementById(id).click();
