@@ -99,15 +99,26 @@ export function redraw() {
         byId.lblDirections.textContent = view.directions;
     }
     view.panels.forEach((shown, p) => drawPanel(controls.panels[p], shown));
+    if (framed) {
+        fitCaptions();
+    }
+}
+
+// Captions are measured from the first frame on, in that frame's own layout: measured before
+// it, they would force a layout of the whole window of their own.
+let framed = false;
+function fitCaptions() {
     for (const control of layout.controls) {
         if (control.kind === 'button' || control.kind === 'label') {
-            fitCaption(byId[control.id], control.captionRoom);
+            fitCaption(controls.byId[control.id], control.captionRoom);
         }
     }
 }
 
-// Draws everything again at a new scale: the layout's places, then the board's view.
+// Draws everything again at a new scale: the layout's places, then the board's view; and fits
+// the captions, in the first frame as at every change of scale.
 export function fitToScreen() {
+    framed = true;
     if (fitScale()) {
         placeGroups();
         written = new WeakMap();
@@ -115,6 +126,8 @@ export function fitToScreen() {
             delete panel.dataset.printed;
         }
         redraw();
+    } else {
+        fitCaptions();
     }
     placeParts();
 }
