@@ -3,6 +3,7 @@
 #include "desktop/FittedFont.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <cmath>
 
 #include "board/view/Fitting.h"
@@ -20,6 +21,19 @@ QFont FittedFont(const QString& caption, bool bold, int roomTwips) {
         font.setStretch(static_cast<int>(std::floor(share * 100)));
     }
     return font;
+}
+
+void DrawFitted(QPainter& painter, QPointF at, const QString& text, double room) {
+    const double share = fitting::Share(painter.fontMetrics().horizontalAdvance(text), room);
+    if (share >= 1) {
+        painter.drawText(at, text);
+        return;
+    }
+    painter.save();
+    painter.translate(at);
+    painter.scale(share, 1.0);
+    painter.drawText(0, 0, text);
+    painter.restore();
 }
 
 QString Drawn(const QString& caption) {

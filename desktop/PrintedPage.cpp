@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "board/view/Fitting.h"
+#include "desktop/FittedFont.h"
 
 namespace quindle {
 
@@ -25,10 +25,7 @@ void PrintedPage::paintEvent(QPaintEvent*) {
     for (const QString& line : printed_) {
         // The pages were written for a slightly narrower font: a line a few pixels too wide
         // for the page is condensed by the board's rule rather than cut off, as a caption is.
-        painter.save();
-        painter.scale(fitting::Share(metrics.horizontalAdvance(line), width()), 1.0);
-        painter.drawText(0, baseline, line);
-        painter.restore();
+        DrawFitted(painter, QPointF(0, baseline), line, width());
         baseline += metrics.lineSpacing();
     }
 }

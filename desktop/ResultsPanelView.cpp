@@ -8,29 +8,11 @@
 #include "board/view/Fitting.h"
 #include "board/view/SpokenWords.h"
 #include "desktop/BoardColours.h"
+#include "desktop/FittedFont.h"
 #include "desktop/GameFont.h"
 #include "desktop/Twips.h"
 
 namespace quindle {
-
-namespace {
-
-// A text wider than its room is narrowed by the board's fitting rule, so that every coin of a
-// record stays in sight; one that fits is drawn as it is.
-void DrawCondensed(QPainter& painter, QPointF at, const QString& text, double room) {
-    const double share = fitting::Share(painter.fontMetrics().horizontalAdvance(text), room);
-    if (share >= 1) {
-        painter.drawText(at, text);
-        return;
-    }
-    painter.save();
-    painter.translate(at);
-    painter.scale(share, 1.0);
-    painter.drawText(0, 0, text);
-    painter.restore();
-}
-
-}  // namespace
 
 ResultsPanelView::ResultsPanelView(QWidget* parent) : QFrame(parent) {
     // A one-pixel edge of its own, where a sunken panel's light side would vanish on a light face.
@@ -66,8 +48,8 @@ void ResultsPanelView::paintEvent(QPaintEvent*) {
             const PrintedText& printed = lines[row][at];
             const int x =
                 origin.x() + twips::ToPixels((printed.Column - 1) * layout::ResultsColumnWidth);
-            DrawCondensed(painter, QPointF(x, baseline), QString::fromStdString(printed.Text),
-                          twips::ToPixelsF(shown_.Room(row, at)));
+            DrawFitted(painter, QPointF(x, baseline), QString::fromStdString(printed.Text),
+                       twips::ToPixelsF(shown_.Room(row, at)));
         }
         baseline += pitch;
     }

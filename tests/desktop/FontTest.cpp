@@ -38,7 +38,9 @@ void FontTest::LongestTextsFitTheirBoxes_data() {
     QTest::newRow("weighing label") << "Second Weighing" << false << 1935;
     QTest::newRow("version") << version::AboutLine << false << 1815;
     QTest::newRow("author") << "Written by the Quindle team" << false << 2055;
-    QTest::newRow("contact") << "comments to: " QUINDLE_CONTACT << false << 2415;
+    // The address the game is built with by default; a packager's own may be condensed to fit,
+    // which EveryLanguageFitsTest measures.
+    QTest::newRow("contact") << "comments to: dev@example.org" << false << 2415;
     QTest::newRow("all off scale") << "All Off Scale" << false << 1215;
 }
 
