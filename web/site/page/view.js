@@ -68,6 +68,17 @@ function setStyle(element, property, value) {
     return true;
 }
 
+// Captions are measured from the first frame on, in that frame's own layout: measured before
+// it, they would force a layout of the whole window of their own.
+let framed = false;
+function fitCaptions() {
+    for (const control of layout.controls) {
+        if (control.kind === 'button' || control.kind === 'label') {
+            fitCaption(controls.byId[control.id], control.captionRoom);
+        }
+    }
+}
+
 export function redraw() {
     const view = JSON.parse(board.view());
     view.coins.forEach((coin, index) => {
@@ -101,17 +112,6 @@ export function redraw() {
     view.panels.forEach((shown, p) => drawPanel(controls.panels[p], shown));
     if (framed) {
         fitCaptions();
-    }
-}
-
-// Captions are measured from the first frame on, in that frame's own layout: measured before
-// it, they would force a layout of the whole window of their own.
-let framed = false;
-function fitCaptions() {
-    for (const control of layout.controls) {
-        if (control.kind === 'button' || control.kind === 'label') {
-            fitCaption(controls.byId[control.id], control.captionRoom);
-        }
     }
 }
 
