@@ -635,15 +635,15 @@ class Page(Driving):
     # ----- the paints' marks -----
 
     def marks(self):
-        """What the item says of the marks, and what each coin and colour button shows of its
-        marks: each mark's outline and ink, or None where none is shown."""
+        """What the item says of the marks, and the marks each coin and colour button shows:
+        each shown mark's outline and ink."""
         return self.js(
             "const seen = mark => { const style = getComputedStyle(mark);"
-            "  return style.display === 'none' ? null : [style.clipPath, style.backgroundColor]; };"
+            "  return style.display === 'none' ? [] : [[style.clipPath, style.backgroundColor]]; };"
             "return [document.getElementById('mnuMarks').getAttribute('role'),"
             "  document.getElementById('mnuMarks').getAttribute('aria-checked'),"
             "  Object.fromEntries([...document.querySelectorAll('.coin, .colour')].map("
-            "    control => [control.id, [...control.querySelectorAll('.mark')].map(seen)]))]")
+            "    control => [control.id, [...control.querySelectorAll('.mark')].flatMap(seen)]))]")
 
     def expect_marks(self, shown, coin_one=DOWN_TRIANGLE):
         role, checked, drawn = self.marks()
@@ -651,11 +651,11 @@ class Page(Driving):
         self.assertEqual(checked, "true" if shown else "false")
         expected = {}
         for coin in range(1, 13):
-            mark = (coin_one if coin == 1 else DOWN_TRIANGLE) if shown else None
-            expected[f"picCoin({coin})"] = [mark, mark]
+            mark = coin_one if coin == 1 else DOWN_TRIANGLE
+            expected[f"picCoin({coin})"] = [mark, mark] if shown else []
         for paint, mark in PAINT_MARKS.items():
             for group in ("Left", "Off", "Right", ""):
-                expected[f"cmd{group}{paint}"] = [mark if shown else None]
+                expected[f"cmd{group}{paint}"] = [mark] if shown else []
         self.assertEqual(drawn, expected)
 
     def test_mark_colors_by_mouse_is_kept_across_a_reload(self):

@@ -5,6 +5,10 @@
 // setting, not part of the game: kept beside the kept game, and off until first turned on.
 import {layout} from './layout.js';
 import {keepMarks, keptMarks} from './keep.js';
+import {make} from './elements.js';
+import {controls, markRectOf} from './window.js';
+
+let made = false;
 
 // A mark takes its paint's outline and ink; a colour with no mark shows nothing.
 export function drawMark(mark, paint) {
@@ -14,8 +18,27 @@ export function drawMark(mark, paint) {
     mark.hidden = !shown;
 }
 
+// Made the first time the paints are marked: most players never ask, and the window starts
+// sooner without forty hidden shapes to build and style.
+function makeMarks() {
+    made = true;
+    for (const control of layout.controls) {
+        const element = controls.byId[control.id];
+        if (control.kind === 'coin') {
+            const coin = controls.coins.find(({box}) => box === element);
+            coin.marks = control.marks.map(rect => make('span', 'mark', rect, element));
+            coin.marks.forEach(mark => drawMark(mark, coin.paint));
+        } else if (control.kind === 'colourButton') {
+            drawMark(make('span', 'mark', markRectOf(control), element), control.paint);
+        }
+    }
+}
+
 // The item says whether the marks are on, to a screen reader too.
 function showMarks(shown) {
+    if (shown && !made) {
+        makeMarks();
+    }
     document.getElementById('client').classList.toggle('marked', shown);
     document.getElementById('mnuMarks').setAttribute('aria-checked', String(shown));
 }

@@ -82,11 +82,13 @@ function fitCaptions() {
 export function redraw() {
     const view = JSON.parse(board.view());
     view.coins.forEach((coin, index) => {
-        const {box, oval, marks} = controls.coins[index];
+        const drawn = controls.coins[index];
+        const {box, oval} = drawn;
         setStyle(box, 'left', px(coin.left));
         setStyle(box, 'top', px(coin.top));
         if (setStyle(oval, 'background', coin.fill.css)) {
-            marks.forEach(mark => drawMark(mark, coin.fill.name));
+            drawn.paint = coin.fill.name;
+            drawn.marks.forEach(mark => drawMark(mark, drawn.paint));
         }
         const number = layout.coinNumbers[coin.fill.name];
         setStyle(box, '--number', number.ink);

@@ -9,7 +9,6 @@ import {make, place} from './elements.js';
 import {setCaption} from './mnemonics.js';
 import {px} from './twips.js';
 import {drawnLarge, isTouch} from './scale.js';
-import {drawMark} from './marks.js';
 
 // The elements made from the layout, once built.
 export let controls = null;
@@ -29,7 +28,7 @@ function focusAfterArrow(event, arrows) {
 // Drawn larger than laid out, the small colour buttons stand at their larger places, their
 // marks at the larger places within them.
 const rectOf = control => (drawnLarge() && control.larger) || control;
-const markRectOf = control => (drawnLarge() && control.largerMark) || control.mark;
+export const markRectOf = control => (drawnLarge() && control.largerMark) || control.mark;
 
 function label(control) {
     const shown = make('div', 'label', control);
@@ -47,9 +46,6 @@ const MAKERS = {
         const number = make('span', 'number', control.number, box);
         number.textContent = control.coin;
         number.setAttribute('aria-hidden', 'true');
-        for (const mark of control.marks) {
-            make('span', 'mark', mark, box);
-        }
         const arrows = layout.keys.arrows[control.coin - 1];
         box.addEventListener('keydown', event => focusAfterArrow(event, arrows));
         return box;
@@ -65,7 +61,6 @@ const MAKERS = {
     colourButton(control) {
         const button = make('button', 'colour', rectOf(control));
         button.style.background = control.face;
-        drawMark(make('span', 'mark', markRectOf(control), button), control.paint);
         return button;
     },
     resultsPanel(control) {
@@ -127,8 +122,10 @@ export function build() {
     const parts = buildParts(client);
     moveIntoParts(elements, parts);
     const ofKind = kind => elements.filter((_, n) => layout.controls[n].kind === kind);
+    // A coin's marks come with the first time the paints are marked (marks.js); its paint is
+    // the one last drawn.
     const coins = ofKind('coin').map(box => ({
-        box, oval: box.querySelector('.oval'), marks: [...box.querySelectorAll('.mark')],
+        box, oval: box.querySelector('.oval'), marks: [], paint: null,
     }));
     controls = {byId, coins, panels: ofKind('resultsPanel'), parts};
 }
@@ -138,7 +135,10 @@ export function placeGroups() {
     for (const control of layout.controls.filter(c => c.larger)) {
         const button = controls.byId[control.id];
         place(button, rectOf(control));
-        place(button.querySelector('.mark'), markRectOf(control));
+        const mark = button.querySelector('.mark');
+        if (mark) {
+            place(mark, markRectOf(control));
+        }
     }
 }
 
