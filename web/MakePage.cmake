@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Writes the page from its template with the style sheet, the game's script, the layout and the
 # WebAssembly module (in base64) set inside it: a first visit then waits on no request for any of
-# them, and the game is dealt in the same task that runs the script. LANGUAGES are the catalogues
-# the page offers, parted by spaces.
+# them, and the game is dealt in the same task that runs the script. LANGUAGES is the file of the
+# options of the page's list of languages (MakeLanguageOptions.cmake).
 #   cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DLAYOUT=... -DMODULE=... -DLANGUAGES=...
 #         -DPAGE=... -P MakePage.cmake
 file(READ ${STYLE} QUINDLE_STYLE)
@@ -22,5 +22,5 @@ foreach(inside SCRIPT LAYOUT)
         endif()
     endforeach()
 endforeach()
-set(QUINDLE_LANGUAGES "${LANGUAGES}")
+file(READ ${LANGUAGES} QUINDLE_LANGUAGES)
 configure_file(${TEMPLATE} ${PAGE} @ONLY)

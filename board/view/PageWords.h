@@ -5,7 +5,8 @@
 #include "board/language/Translated.h"
 
 // The words the page shows around the game's window, in the player's language: its description,
-// the close buttons of its dialogs' frames and the end of the game in a tab that cannot close.
+// the close buttons of its dialogs' frames, the end of the game in a tab that cannot close, and
+// the language's own name.
 // The page is written in English; it takes these from the board once it speaks another language.
 // The game's name, the page's title, stays as it is in every language, as in the About box.
 namespace quindle::page_words {
@@ -31,6 +32,15 @@ inline const char* Ended() {
 inline const char* StartAgain() {
     // TRANSLATORS: the button under "Quindle has ended." that deals a new game in the page.
     return Translated("Start Quindle again");
+}
+
+// The language the board speaks, named in its own words. The page lists every language it speaks
+// by this name, printed from each catalogue when the page is built, so that a player finds theirs
+// whatever the page speaks at the time.
+inline const char* LanguageName() {
+    // TRANSLATORS: the name of this catalogue's language, written in that language as it begins an
+    // item of a list: "Deutsch", "Français". The page's list of languages shows it.
+    return TranslatedIn("the language's own name", "English");
 }
 
 }  // namespace quindle::page_words

@@ -1172,7 +1172,11 @@ class EveryLanguage(Driving):
                                       lambda: told.update(self.told()))
                 english = english_left_over(language)
                 self.assertGreater(len(english), 100)
-                left = sorted(text for text in told if any(p.fullmatch(text) for p in english))
+                # The list of languages names each in its own words: English as "English".
+                own_names = set(self.js("return [...document.querySelectorAll("
+                                        "'#language option')].map(option => option.text)"))
+                left = sorted(text for text in told - own_names
+                              if any(p.fullmatch(text) for p in english))
                 self.assertEqual(left, [], f"left in English in {language}")
 
 
@@ -1257,6 +1261,18 @@ class Languages(unittest.TestCase):
             self.assertEqual(self.words(), SPOKEN["en"])
             self.driver.refresh()
             self.assertEqual(self.spoken(), SPOKEN["en"])
+
+    def test_each_language_is_listed_under_its_own_name_whatever_the_page_speaks(self):
+        listed = [["en", "en", "English"], ["de", "de", "Deutsch"], ["es", "es", "Español"],
+                  ["fr", "fr", "Français"], ["pl", "pl", "Polski"],
+                  ["pt_BR", "pt-BR", "Português (Brasil)"]]
+        read = "return [...document.querySelectorAll('#language option')].map(" \
+            "option => [option.value, option.lang, option.textContent])"
+        with self.opened(["en"]):
+            self.spoken()
+            self.assertEqual(self.driver.execute_script(read), listed)
+            self.choose("de")
+            self.assertEqual(self.driver.execute_script(read), listed)
 
     def test_the_choice_is_made_by_keyboard(self):
         with self.opened(["en"]):

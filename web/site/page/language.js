@@ -15,7 +15,8 @@ import {redraw} from './view.js';
 
 const ENGLISH = 'en';
 const choice = document.getElementById('language');
-const offered = [ENGLISH, ...choice.dataset.languages.split(' ').filter(Boolean)];
+// English first, then each catalogue's language, named in its own words when the page was built.
+const offered = [...choice.options].map(option => option.value);
 
 // A catalogue's name as a browser names the language: "pt_BR" is "pt-BR".
 const tagOf = language => language.replace('_', '-');
@@ -36,17 +37,6 @@ function wanted() {
         return kept;
     }
     return navigator.languages.map(catalogueFor).find(Boolean) ?? ENGLISH;
-}
-
-// Each language named in its own words, where the browser knows them.
-function nameOf(language) {
-    const tag = tagOf(language);
-    try {
-        const name = new Intl.DisplayNames([tag], {type: 'language'}).of(tag);
-        return name.charAt(0).toLocaleUpperCase(tag) + name.slice(1);
-    } catch {
-        return tag;
-    }
 }
 
 // The page's own words, written in English in it, from the board: a search engine and an
@@ -147,13 +137,6 @@ export const languageSpoken = new Promise(resolve => {
 // After the first frame: the choice is offered, and the chosen language spoken.
 export function speakChosenLanguage() {
     const language = wanted();
-    for (const each of offered) {
-        const option = document.createElement('option');
-        option.value = each;
-        option.lang = tagOf(each);
-        option.textContent = nameOf(each);
-        choice.append(option);
-    }
     choice.value = language;
     choice.addEventListener('change', choose);
     document.getElementById('languages').hidden = false;
