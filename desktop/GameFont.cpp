@@ -6,23 +6,11 @@
 
 namespace quindle {
 
-namespace {
-
-constexpr const char* LayoutFamily = "MS Sans Serif";
-
-void MapLayoutFamily() {
-    static const bool mapped = [] {
-        QFont::insertSubstitutions(LayoutFamily, QStringList{"Liberation Sans", "FreeSans"});
-        return true;
-    }();
-    Q_UNUSED(mapped);
-}
-
-}  // namespace
-
 QFont GameFont(bool bold) {
-    MapLayoutFamily();
-    QFont font(LayoutFamily);
+    QFont font;
+    // Named directly, not as a substitute for the family the layout was drawn in: a family the
+    // system lacks costs a search of every font for its stand-ins, a millisecond of start-up.
+    font.setFamilies(QStringList{"Liberation Sans", "FreeSans"});
     // A pixel size, so the layout does not change with the screen's DPI setting.
     font.setPixelSize(11);
     font.setBold(bold);

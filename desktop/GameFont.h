@@ -6,8 +6,8 @@
 
 namespace quindle {
 
-// The font every window of the game was laid out with, 8.25 point at 96 DPI. Its family is
-// mapped onto the metric-compatible fonts Linux has, once, before the first use.
+// The font every window of the game was laid out with, 8.25 point at 96 DPI, in the fonts Linux
+// has that fit that layout: Liberation Sans, or FreeSans where it is missing.
 QFont GameFont(bool bold = false);
 
 }  // namespace quindle

@@ -9,7 +9,7 @@
 #include "board/view/Keys.h"
 #include "desktop/CoinBox.h"
 #include "desktop/ColourButton.h"
-#include "desktop/FittedFont.h"
+#include "desktop/FitWhenShown.h"
 #include "desktop/GameFont.h"
 #include "desktop/PanBar.h"
 #include "desktop/ResultsPanelView.h"
@@ -61,11 +61,11 @@ void frmCoins::BuildControls() {
         QWidget* widget = Made(control, client);
         widget->setObjectName(QString::fromStdString(control.Name));
         widget->setGeometry(twips::Rect(control.Place));
-        if (!control.Caption.empty() && control.Is != Kind::CentredLabel) {
-            widget->setFont(FittedFont(QString::fromStdString(control.Caption), control.Bold,
-                                       fitting::CaptionRoom(control.Is, control.Place)));
-        } else if (control.Bold) {
+        if (control.Bold) {
             widget->setFont(GameFont(true));
+        }
+        if (!control.Caption.empty() && control.Is != Kind::CentredLabel) {
+            FitWhenShown(widget, fitting::CaptionRoom(control.Is, control.Place));
         }
         if (!control.Spoken.empty()) {
             widget->setAccessibleName(QString::fromStdString(control.Spoken));

@@ -51,8 +51,12 @@ void SpeakCatalogue(const QString& lang) {
     QVERIFY(language::Speak(compiled.readAll().toStdString()));
 }
 
+// A control the board hides draws no caption; its caption is fitted when it is next shown.
 void CheckControl(GameWindow& game, const controls::Control& control) {
     auto* widget = game.Find(QString::fromStdString(control.Name));
+    if (widget->isHidden()) {
+        return;
+    }
     const int room = fitting::CaptionRoom(control.Is, control.Place);
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         CheckCaption(button, button->text(), room);
