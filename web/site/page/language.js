@@ -15,11 +15,11 @@ import {redraw} from './view.js';
 
 const ENGLISH = 'en';
 const choice = document.getElementById('language');
-// English first, then each catalogue's language, named in its own words when the page was built.
+// English first, then each catalogue's language, named in its own words when the page was built,
+// with the tag a browser names it by: "pt_BR" is "pt-BR".
 const offered = [...choice.options].map(option => option.value);
-
-// A catalogue's name as a browser names the language: "pt_BR" is "pt-BR".
-const tagOf = language => language.replace('_', '-');
+const tags = new Map([...choice.options].map(option => [option.value, option.lang]));
+const tagOf = language => tags.get(language);
 
 // The catalogue for a language the browser names ("de-AT" takes "de", and a plain "pt" the
 // one Portuguese there is), or undefined.
