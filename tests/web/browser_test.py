@@ -1089,6 +1089,7 @@ class Offline(unittest.TestCase):
                 "arguments[0](found.some(Boolean)))"), what="the catalogue to be kept")
             site.stop()
             driver.refresh()
+            page_driver.wait_for_game(driver, what="the game to start offline")
             self.assertEqual(driver.execute_async_script(spoken), "fr")
             self.assertEqual(driver.find_element("id", "cmdWeigh").text, "Peser")
         finally:
@@ -1212,6 +1213,7 @@ class Languages(unittest.TestCase):
 
     def spoken(self):
         """The page's words once it speaks the language chosen at its start."""
+        page_driver.wait_for_game(self.driver)
         self.driver.execute_async_script("window.quindlePage.spoken().then(arguments[0])")
         return self.words()
 
