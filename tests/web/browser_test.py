@@ -1809,6 +1809,11 @@ class Accessibility(unittest.TestCase):
 
     def close_dialog(self):
         self.driver.execute_script("document.querySelector('dialog[open]').close()")
+        # The board goes on once the page has handled the closing, a task later, and takes no
+        # click until then: it goes on to its end, or to the next dialog.
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "return !!document.querySelector('dialog[open]') || !window.quindlePage.busy()"),
+            what="the board to go on after its dialog")
 
     def weigh(self, left, right):
         for side, coins in (("cmdLeft", left), ("cmdRight", right)):
