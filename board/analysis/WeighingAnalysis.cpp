@@ -86,10 +86,14 @@ std::optional<Preview> PreviewOf(const Position& position, const Possibilities& 
     return preview;
 }
 
+// While the scale swings, the weighing under way is spent but its outcome not yet shown: no
+// weighing is suggested for a position the player no longer stands at, nor for one the scale
+// has not shown.
 std::optional<Hint> HintFor(const Position& position, const Possibilities& now,
                             WeighingSearch& search) {
-    const int left = WeighingsPerGame - position.Game.Weighings;
-    if (!position.HintAsked || left == 0 || position.Game.Guessed != 0) {
+    const GameState& game = position.Game;
+    const int left = WeighingsPerGame - game.Weighings;
+    if (!position.HintAsked || left == 0 || game.TiltRunning || game.Guessed != 0) {
         return std::nullopt;
     }
     const Ranked best = search.BestWeighing(now, left);
