@@ -49,6 +49,17 @@ int Worst(const std::array<CoinKinds, 3>& outcomes) {
         {PossibilitiesIn(outcomes[0]), PossibilitiesIn(outcomes[1]), PossibilitiesIn(outcomes[2])});
 }
 
+// No plan finds the coin in more possibilities than there are, nor in more than its weighings'
+// outcomes have ends: one each, and two for the end where the scale balanced every time, which
+// alone can leave a coin of either weight.
+int MostEverFound(const CoinKinds& now, int weighings) {
+    int ends = 1;
+    for (int n = 0; n < weighings; ++n) {
+        ends *= 3;
+    }
+    return std::min(PossibilitiesIn(now), now.Unknown > 0 ? ends + 1 : ends);
+}
+
 // Every way of taking n coins from those available, by kind. Visit returns true to stop.
 template <typename Visit>
 bool ForEachPan(const CoinKinds& available, int n, Visit visit) {
@@ -189,6 +200,7 @@ int WeighingSearch::Found(const CoinKinds& now, int weighings) {
                               .at(static_cast<std::size_t>(now.Heavy))
                               .at(static_cast<std::size_t>(weighings));
     if (found == 0) {
+        const int ceiling = MostEverFound(now, weighings);
         int most = 0;
         ForEachWeighing(now, [&](const CoinKinds& left, const CoinKinds& right) {
             int sum = 0;
@@ -196,7 +208,7 @@ int WeighingSearch::Found(const CoinKinds& now, int weighings) {
                 sum += Found(after, weighings - 1);
             }
             most = std::max(most, sum);
-            return false;
+            return most == ceiling;
         });
         found = static_cast<std::uint8_t>(most + 1);
     }
