@@ -201,6 +201,14 @@ int FoundBy(Hypotheses open, const Shows& shows, int weighings) {
            MostFound(open & shows[2], weighings - 1);
 }
 
+// Whether a weighing's outcomes could find this many, even at most: a cheap test that spares
+// most weighings the search.
+bool CanFind(Hypotheses open, const Shows& shows, int weighings, int found) {
+    return MostEver(open & shows[0], weighings - 1) + MostEver(open & shows[1], weighings - 1) +
+               MostEver(open & shows[2], weighings - 1) >=
+           found;
+}
+
 // The best rank at a point. Where some weighing is sure, the weighings are tried from the fewest
 // possibilities at worst up, so that only a few need the search for a sure plan; where none is,
 // the fewest at worst of those that find the coin most often.
@@ -210,17 +218,27 @@ Rank BestRank(Hypotheses open, int weighings) {
     if (!added) {
         return at->second;
     }
+    if (!Findable(open, weighings)) {
+        const int found = MostFound(open, weighings);
+        int fewest = 2 * CoinCount;
+        for (const Shows& shows : EveryAcceptedWeighing()) {
+            const int worst = WorstOf(open, shows);
+            if (worst < fewest && CanFind(open, shows, weighings, found) &&
+                FoundBy(open, shows, weighings) == found) {
+                fewest = worst;
+            }
+        }
+        at->second = {false, found, fewest};
+        return at->second;
+    }
     std::array<std::vector<const Shows*>, 2 * CoinCount + 1> byWorst;
     for (const Shows& shows : EveryAcceptedWeighing()) {
         byWorst.at(static_cast<std::size_t>(WorstOf(open, shows))).push_back(&shows);
     }
-    const bool findable = Findable(open, weighings);
-    const int found = findable ? std::popcount(open) : MostFound(open, weighings);
     for (std::size_t worst = 0; worst < byWorst.size(); ++worst) {
         for (const Shows* shows : byWorst[worst]) {
-            if (findable ? Sure(open, *shows, weighings)
-                         : FoundBy(open, *shows, weighings) == found) {
-                at->second = {findable, found, static_cast<int>(worst)};
+            if (Sure(open, *shows, weighings)) {
+                at->second = {true, std::popcount(open), static_cast<int>(worst)};
                 return at->second;
             }
         }
