@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -530,10 +529,6 @@ Section Weighing(std::size_t k, const WeighingReport& report) {
     return {lines, Picture{PictureCaption(after.at(k), report.After), report.After, {}}};
 }
 
-// The outcomes in the order of a Split.
-constexpr std::array PreviewResults{WeighResult::Heavier, WeighResult::Lighter,
-                                    WeighResult::Balance};
-
 // What each outcome would leave, whole sentences for the translators: one for each outcome (left
 // heavier, right heavier, balance) and each ending, in the order of OutcomeEnding.
 enum class OutcomeEnding : std::uint8_t { Proves, DoesNotProve, PlanStaysSure, NoPlanSure };
@@ -657,7 +652,7 @@ std::string OutcomeSentence(const Preview& preview, std::size_t n) {
     if (Proves(preview.Before)) {
         return ProvedOutcomeSentence(n, preview.Before,
                                      After(preview.Before, preview.Weighing.Left,
-                                           preview.Weighing.Right, PreviewResults.at(n)));
+                                           preview.Weighing.Right, EveryResult.at(n)));
     }
     const bool sure = preview.Sure.at(n);
     const OutcomeEnding ending = preview.WeighingsLeft == 1

@@ -6,12 +6,10 @@ namespace quindle::analysis {
 
 namespace {
 
-constexpr std::array Results{WeighResult::Heavier, WeighResult::Lighter, WeighResult::Balance};
-
 Split SplitOf(const Possibilities& before, const Pans& pans) {
     Split split{};
-    for (std::size_t n = 0; n < Results.size(); ++n) {
-        split[n] = After(before, pans.Left, pans.Right, Results[n]).Count();
+    for (std::size_t n = 0; n < EveryResult.size(); ++n) {
+        split[n] = After(before, pans.Left, pans.Right, EveryResult[n]).Count();
     }
     return split;
 }
@@ -79,9 +77,9 @@ std::optional<Preview> PreviewOf(const Position& position, const Possibilities& 
         return std::nullopt;
     }
     Preview preview{pans, now, SplitOf(now, pans), {}, left};
-    for (std::size_t n = 0; n < Results.size(); ++n) {
+    for (std::size_t n = 0; n < EveryResult.size(); ++n) {
         preview.Sure[n] =
-            search.AlwaysFindable(After(now, pans.Left, pans.Right, Results[n]), left - 1);
+            search.AlwaysFindable(After(now, pans.Left, pans.Right, EveryResult[n]), left - 1);
     }
     return preview;
 }

@@ -10,9 +10,6 @@ namespace quindle {
 
 namespace {
 
-// The outcomes in the order of Outcomes below.
-constexpr std::array Results{WeighResult::Heavier, WeighResult::Lighter, WeighResult::Balance};
-
 CoinKinds KindsOf(const Possibilities& now) {
     return {CountOf(now.Light & now.Heavy), CountOf(now.Light & ~now.Heavy),
             CountOf(now.Heavy & ~now.Light), CountOf(now.Genuine())};
@@ -124,7 +121,7 @@ Pans ChooseCoins(const Possibilities& now, const CoinKinds& left, const CoinKind
 Rank WeighingSearch::Judge(const Possibilities& now, CoinSet left, CoinSet right, int weighings) {
     std::array<CoinKinds, 3> outcomes{};
     for (std::size_t n = 0; n < outcomes.size(); ++n) {
-        outcomes.at(n) = KindsOf(After(now, left, right, Results.at(n)));
+        outcomes.at(n) = KindsOf(After(now, left, right, EveryResult.at(n)));
     }
     return RankOf(KindsOf(now), outcomes, weighings);
 }

@@ -82,6 +82,8 @@ class WeighingSearch {
 
   private:
     bool Findable(const CoinKinds& now, int weighings);
+    // In how many possibilities the best play of this many weighings, and the guess after them,
+    // finds the coin.
     int Found(const CoinKinds& now, int weighings);
     Rank RankOf(const CoinKinds& now, const std::array<CoinKinds, 3>& outcomes, int weighings);
 
