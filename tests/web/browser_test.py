@@ -55,10 +55,11 @@ VERDICTS = {
 
 # Each paint's mark as the page draws it: its outline and its ink, as the browser computes them.
 BLACK = "rgb(0, 0, 0)"
-DOWN_TRIANGLE = ["polygon(2% 8%, 98% 8%, 50% 96%)", BLACK]
+BAR = ["polygon(0% 34%, 100% 34%, 100% 66%, 0% 66%)", BLACK]
 PAINT_MARKS = {
-    "Red": ["polygon(50% 4%, 98% 92%, 2% 92%)", BLACK],
-    "Yellow": DOWN_TRIANGLE,
+    "Red": ["polygon(0% 22%, 22% 0%, 50% 28%, 78% 0%, 100% 22%, 72% 50%, 100% 78%, 78% 100%, "
+            "50% 72%, 22% 100%, 0% 78%, 28% 50%)", BLACK],
+    "Yellow": BAR,
     "Green": ["polygon(8% 8%, 92% 8%, 92% 92%, 8% 92%)", BLACK],
     "Blue": ["polygon(34% 0%, 66% 0%, 66% 34%, 100% 34%, 100% 66%, 66% 66%, 66% 100%, "
              "34% 100%, 34% 66%, 0% 66%, 0% 34%, 34% 34%)", "rgb(255, 255, 255)"],
@@ -645,13 +646,13 @@ class Page(Driving):
             "  Object.fromEntries([...document.querySelectorAll('.coin, .colour')].map("
             "    control => [control.id, [...control.querySelectorAll('.mark')].flatMap(seen)]))]")
 
-    def expect_marks(self, shown, coin_one=DOWN_TRIANGLE):
+    def expect_marks(self, shown, coin_one=BAR):
         role, checked, drawn = self.marks()
         self.assertEqual(role, "menuitemcheckbox")
         self.assertEqual(checked, "true" if shown else "false")
         expected = {}
         for coin in range(1, 13):
-            mark = coin_one if coin == 1 else DOWN_TRIANGLE
+            mark = coin_one if coin == 1 else BAR
             expected[f"picCoin({coin})"] = [mark, mark] if shown else []
         for paint, mark in PAINT_MARKS.items():
             for group in ("Left", "Off", "Right", ""):
