@@ -80,6 +80,10 @@ frmWeighings::frmWeighings(QWidget* parent)
     cmdGoodWeighing->setObjectName("cmdGoodWeighing");
     cmdGoodWeighing->setFixedHeight(twips::ToPixels(OkRect.Height));
     connect(cmdGoodWeighing, &QPushButton::clicked, this, &frmWeighings::AskForAGoodWeighing);
+    cmdWholePlan = new QPushButton(captions::ShowTheWholePlan(), this);
+    cmdWholePlan->setObjectName("cmdWholePlan");
+    cmdWholePlan->setFixedHeight(twips::ToPixels(OkRect.Height));
+    connect(cmdWholePlan, &QPushButton::clicked, this, &frmWeighings::wholePlanAsked);
     cmdOK = AddOkButton(this, OkRect);
     cmdOK->setFixedSize(cmdOK->size());
 
@@ -87,6 +91,7 @@ frmWeighings::frmWeighings(QWidget* parent)
     buttons->setSpacing(twips::ToPixels(MarginTwips));
     buttons->addStretch();
     buttons->addWidget(cmdGoodWeighing);
+    buttons->addWidget(cmdWholePlan);
     buttons->addWidget(cmdOK);
     buttons->addStretch();
     auto* column = new QVBoxLayout(this);
@@ -222,7 +227,8 @@ void frmWeighings::OrderTabs() {
         previous = shown.Picture->Table();
     }
     setTabOrder(previous, cmdGoodWeighing);
-    setTabOrder(cmdGoodWeighing, cmdOK);
+    setTabOrder(cmdGoodWeighing, cmdWholePlan);
+    setTabOrder(cmdWholePlan, cmdOK);
 }
 
 bool frmWeighings::eventFilter(QObject* watched, QEvent* event) {
