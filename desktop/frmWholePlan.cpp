@@ -75,6 +75,8 @@ void frmWholePlan::ShowPlan(const analysis::WholePlan& plan) {
     const QString heading = QString::fromStdString(analysis::PlanHeading(plan));
     lblHeading->setText(heading);
     treePlan->setAccessibleName(heading);
+    // Hidden, the header still names the column to a screen reader: as the tree, not "1".
+    treePlan->setHeaderLabels({heading});
     treePlan->clear();
     treePlan->addTopLevelItem(Item(analysis::PlanRows(plan), treePlan->font()));
     // Every row with rows below it open; a leaf has nothing to open, and says so.

@@ -121,6 +121,8 @@ export function buildPlanButton(open) {
     button.addEventListener('click', () => {
         printPlan();
         open(document.getElementById('plan'));
+        // The focus on the first row would scroll its heading out of sight.
+        document.getElementById('plan-page').scrollTop = 0;
     });
     document.getElementById('weighings').addEventListener('keydown', event => {
         if (!event.ctrlKey && letterOf(event) === button.dataset.mnemonic) {
