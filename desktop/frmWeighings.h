@@ -13,10 +13,12 @@ class QTextEdit;
 
 namespace quindle {
 
+class GlanceStrips;
 class PossibilitiesPicture;
 
 // "What The Weighings Show": the board's account of this game's weighings, as it stood when
-// the window opened, each part with the board's picture of the possibilities beside it. The
+// the window opened, each part with the board's picture of the possibilities beside it, and the
+// whole game's pictures at a glance above it. The
 // text takes the focus, so that a screen reader reads it and the arrow keys move through it; Tab
 // goes on through the pictures, each a table, to Show A Good Weighing, Show The Whole Plan and
 // OK.
@@ -49,6 +51,7 @@ class frmWeighings final : public HelpWindow {
     void ScrollToPicture(const PossibilitiesPicture* picture);
     void OrderTabs();
 
+    GlanceStrips* picGlance = nullptr;
     QTextEdit* txtWeighings = nullptr;
     QPushButton* cmdGoodWeighing = nullptr;
     QPushButton* cmdWholePlan = nullptr;
