@@ -8,6 +8,7 @@
 #include <array>
 #include <utility>
 
+#include "board/analysis/AtAGlance.h"
 #include "board/analysis/Marks.h"
 #include "board/analysis/WeighingAnalysis.h"
 #include "board/analysis/WholePlan.h"
@@ -204,11 +205,18 @@ std::string WeighingsJson(bool hintAsked) {
     json.Object([&] {
         json.Key("marks");
         MarkLooks(json);
+        const std::vector<analysis::Section> sections =
+            analysis::WhatTheWeighingsShow(Board(), hintAsked);
         json.Key("sections");
         json.Array([&] {
-            for (const analysis::Section& section :
-                 analysis::WhatTheWeighingsShow(Board(), hintAsked)) {
+            for (const analysis::Section& section : sections) {
                 Section(json, section);
+            }
+        });
+        json.Key("glance");
+        json.Array([&] {
+            for (const analysis::Picture& picture : analysis::AtAGlance(sections)) {
+                Picture(json, picture);
             }
         });
     });

@@ -911,6 +911,41 @@ class WeighingsWindow(OpensWeighings):
                                for row in under(table, {"row"})])
                 for table in nodes if role(table) == "table"]
 
+    def glance(self):
+        """Each picture at a glance: its caption, and for each coin the tops of its three marks,
+        light, coin and heavy, with the marks' names; whether a screen reader is kept out."""
+        return self.js("""
+            const glance = document.querySelector('#weighings-page .glance');
+            return [glance.getAttribute('aria-hidden'), [...glance.querySelectorAll('.strip')]
+                .map(strip => [strip.querySelector('.strip-caption').textContent,
+                    [...strip.querySelectorAll('.column')].map(column =>
+                        [...column.children].map(figure => [
+                            Math.round(figure.getBoundingClientRect().top),
+                            figure.classList[1]]))])];""")
+
+    def test_the_whole_game_at_a_glance_stands_above_the_account(self):
+        self.balanced_first_weighing()
+        self.open_weighings()
+        self.click("weighings-hint")
+        hidden, strips = self.glance()
+        self.assertEqual(hidden, "true")
+        self.assertEqual([caption for caption, _ in strips], [
+            "At the start: 24 of 24 possible", "After the first weighing: 8 of 24 possible"])
+        for caption, columns in strips:
+            self.assertEqual(len(columns), 12, caption)
+            # One row of coins: every coin's light mark at one height, above its oval, above its
+            # heavy mark.
+            self.assertEqual(len({tuple(top for top, _ in column) for column in columns}), 1,
+                             caption)
+            self.assertTrue(all(column[0][0] < column[1][0] < column[2][0]
+                                for column in columns), caption)
+        self.assertEqual([[figure for _, figure in column] for column in strips[1][1]],
+                         [["pointing-up", "oval", "pointing-down"]] * 12)
+        # After the balance, coins 1 to 8 are genuine and 9 to 12 open both ways.
+        marks = self.js("return [...document.querySelectorAll('#weighings-page .glance .strip')]"
+                        "[1].querySelectorAll('.column')[0].children[0].getAttribute('class')")
+        self.assertIn("line-faded", marks)
+
     def test_a_screen_reader_reads_each_picture_as_a_table(self):
         self.balanced_first_weighing()
         self.open_weighings()
@@ -1124,6 +1159,20 @@ class WeighingsWindowOnAPhone(OpensThePlan):
         self.assertEqual(page, [True, True, True])
         self.assertEqual(tables, [[True, True]] * 3)
         self.assertTrue(scrolls)
+
+    def test_the_coins_at_a_glance_stand_in_two_rows_of_six(self):
+        self.balanced_first_weighing()
+        self.open_weighings()
+        rows = self.js("""
+            return [...document.querySelectorAll('#weighings-page .glance .strip')].map(strip =>
+                [...strip.querySelectorAll('.column')].map(c =>
+                    Math.round(c.getBoundingClientRect().top)));""")
+        self.assertEqual(len(rows), 2)
+        for tops in rows:
+            self.assertEqual(len(set(tops)), 2)
+            self.assertEqual(tops[:6], [tops[0]] * 6)
+            self.assertEqual(tops[6:], [tops[6]] * 6)
+            self.assertLess(tops[0], tops[6])
 
     def test_the_plan_fits_the_screen_and_only_its_box_scrolls(self):
         self.balanced_first_weighing()
