@@ -6,6 +6,7 @@
 
 #include "board/analysis/Marks.h"
 #include "board/analysis/WeighingAnalysis.h"
+#include "board/analysis/WholePlan.h"
 #include "tests/support/BoardOperations.h"
 #include "tests/support/DealSource.h"
 
@@ -132,6 +133,31 @@ void WhatTheWeighingsShowWithAHint(benchmark::State& state) {
     }
 }
 BENCHMARK(WhatTheWeighingsShowWithAHint)->Unit(benchmark::kMicrosecond);
+
+// The whole plan's rows in words, as its window shows them, for an ended game whose first
+// weighing left no sure plan: every step of the tree searched afresh, each time.
+void TheWholePlan(benchmark::State& state) {
+    DealSource source(7, false);
+    HostedBoard hosted(source);
+    CoinBoard& board = hosted.board;
+    for (auto [left, right] : {std::pair{1, 5}, std::pair{2, 6}, std::pair{3, 7}}) {
+        board.AllOffScale();
+        board.ChooseAction(ClickAction::Left);
+        board.CoinClick(static_cast<CoinIndex>(left));
+        board.ChooseAction(ClickAction::Right);
+        board.CoinClick(static_cast<CoinIndex>(right));
+        board.Weigh();
+        Settle(board, hosted.host);
+    }
+    board.CoinClick(7);
+    for (auto _ : state) {
+        const analysis::WholePlan plan = analysis::PlanOf(board.Game());
+        const analysis::PlanRow rows = analysis::PlanRows(plan);
+        benchmark::DoNotOptimize(rows.Words.data());
+        benchmark::DoNotOptimize(analysis::PlanHeading(plan).data());
+    }
+}
+BENCHMARK(TheWholePlan)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

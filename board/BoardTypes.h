@@ -110,7 +110,9 @@ constexpr const ColourFacts& FactsOf(Colour colour) {
 // colour alone: a shape in ink, drawn on its colour buttons and on every coin it paints when the
 // player asks for marks. The four shapes differ in outline, so they stay apart in any light, even
 // as small as a group's colour button draws them (a diamond there looks like a cross), and each
-// ink stands out from its paint. A point is in hundredths of the square the mark is drawn
+// ink stands out from its paint. None is a triangle, an oval or a single slanting stroke: the
+// pictures of the possibilities keep those for light, heavy, a coin and ruled out, and a mark
+// means one thing wherever it is drawn. A point is in hundredths of the square the mark is drawn
 // in, from its top-left corner.
 struct MarkPoint {
     int X;
@@ -118,8 +120,20 @@ struct MarkPoint {
 };
 
 namespace shapes {
-inline constexpr std::array<MarkPoint, 3> Triangle{{{50, 4}, {98, 92}, {2, 92}}};
-inline constexpr std::array<MarkPoint, 3> DownTriangle{{{2, 8}, {98, 8}, {50, 96}}};
+inline constexpr std::array<MarkPoint, 12> Saltire{{{0, 22},
+                                                    {22, 0},
+                                                    {50, 28},
+                                                    {78, 0},
+                                                    {100, 22},
+                                                    {72, 50},
+                                                    {100, 78},
+                                                    {78, 100},
+                                                    {50, 72},
+                                                    {22, 100},
+                                                    {0, 78},
+                                                    {28, 50}}};
+// As thick as an arm of the plus: beside a coin's number it reads as a dash, never as a 1.
+inline constexpr std::array<MarkPoint, 4> Bar{{{0, 34}, {100, 34}, {100, 66}, {0, 66}}};
 inline constexpr std::array<MarkPoint, 4> Square{{{8, 8}, {92, 8}, {92, 92}, {8, 92}}};
 inline constexpr std::array<MarkPoint, 12> Plus{{{34, 0},
                                                  {66, 0},
@@ -143,8 +157,8 @@ struct PaintMark {
 
 // One line a paint, in the order of Colour.
 inline constexpr std::array<PaintMark, 4> PaintMarks{{
-    {Colour::Red, shapes::Triangle, 0x000000},
-    {Colour::Yellow, shapes::DownTriangle, 0x000000},
+    {Colour::Red, shapes::Saltire, 0x000000},
+    {Colour::Yellow, shapes::Bar, 0x000000},
     {Colour::Green, shapes::Square, 0x000000},
     {Colour::Blue, shapes::Plus, 0xFFFFFF},
 }};

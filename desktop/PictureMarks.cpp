@@ -71,8 +71,11 @@ QPainterPath Outline(Figure figure, const QRectF& cell, const QString& lettering
     return path;
 }
 
-void DrawMark(QPainter& painter, const QRectF& cell, const QPalette& palette, const MarkLook& look,
-              const QString& lettering) {
+}  // namespace
+
+void DrawPictureMark(QPainter& painter, const QRectF& cell, const QPalette& palette,
+                     analysis::Mark mark, const QString& lettering) {
+    const MarkLook& look = analysis::LookOf(mark);
     const QPainterPath outline = Outline(look.Drawn, cell, lettering, painter.font());
     QPen line(InkOf(look.Line, palette), look.Bold ? 2 : 1);
     line.setStyle(look.Dashed ? Qt::DashLine : Qt::SolidLine);
@@ -90,16 +93,14 @@ void DrawMark(QPainter& painter, const QRectF& cell, const QPalette& palette, co
     }
 }
 
-}  // namespace
-
 void PictureMarks::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setFont(option.font);
     const auto mark = static_cast<analysis::Mark>(index.data(MarkRole).toInt());
-    DrawMark(*painter, option.rect, option.palette, analysis::LookOf(mark),
-             index.data(LetteringRole).toString());
+    DrawPictureMark(*painter, option.rect, option.palette, mark,
+                    index.data(LetteringRole).toString());
     painter->restore();
     if ((option.state & QStyle::State_HasFocus) != 0) {
         QStyleOptionFocusRect focus;

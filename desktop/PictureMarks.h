@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPainter>
 #include <QStyledItemDelegate>
+
+#include "board/analysis/Marks.h"
 
 namespace quindle {
 
@@ -10,6 +13,11 @@ namespace quindle {
 // lettering drawn on it under LetteringRole; its text is what a screen reader hears.
 constexpr int MarkRole = Qt::UserRole;
 constexpr int LetteringRole = Qt::UserRole + 1;
+
+// Draws a mark as the board's table of marks describes it, centred in a cell a line of text
+// high, in the inks of the palette in use.
+void DrawPictureMark(QPainter& painter, const QRectF& cell, const QPalette& palette,
+                     analysis::Mark mark, const QString& lettering);
 
 // Draws each cell's mark as the board's table of marks describes it, in the inks of the palette
 // in use, instead of its words.

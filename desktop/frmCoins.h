@@ -27,6 +27,7 @@ class frmAbout;
 class frmHow;
 class frmPlayAgain;
 class frmWeighings;
+class frmWholePlan;
 class frmWhatIs;
 
 // The main window: owns the one board, forwards every click, menu command and timer tick to it
@@ -76,6 +77,7 @@ class frmCoins final : public QMainWindow, public BoardHost {
     template <typename Window>
     void ShowModally(QPointer<Window>& window);
     void ShowWeighings();
+    void ShowWholePlan();
 
     CoinBoard board_;
     KeptGame& kept_;
@@ -107,6 +109,7 @@ class frmCoins final : public QMainWindow, public BoardHost {
     QPointer<frmHow> how_;
     QPointer<frmAbout> about_;
     QPointer<frmWeighings> weighings_;
+    QPointer<frmWholePlan> wholePlan_;
 };
 
 }  // namespace quindle

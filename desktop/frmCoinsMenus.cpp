@@ -5,6 +5,7 @@
 #include <map>
 
 #include "board/analysis/WeighingAnalysis.h"
+#include "board/analysis/WholePlan.h"
 #include "board/view/Menus.h"
 #include "desktop/CoinBox.h"
 #include "desktop/ColourButton.h"
@@ -14,6 +15,7 @@
 #include "desktop/frmHow.h"
 #include "desktop/frmWeighings.h"
 #include "desktop/frmWhatIs.h"
+#include "desktop/frmWholePlan.h"
 
 namespace quindle {
 
@@ -34,9 +36,19 @@ void frmCoins::ShowWeighings() {
         weighings_ = new frmWeighings(this);
         connect(weighings_, &frmWeighings::goodWeighingAsked, this,
                 [this] { weighings_->ShowSections(analysis::WhatTheWeighingsShow(board_, true)); });
+        connect(weighings_, &frmWeighings::wholePlanAsked, this, &frmCoins::ShowWholePlan);
     }
     weighings_->ShowSections(analysis::WhatTheWeighingsShow(board_));
     weighings_->exec();
+}
+
+// The plan opens over the weighings window, as the game stands, and closes back to it.
+void frmCoins::ShowWholePlan() {
+    if (wholePlan_.isNull()) {
+        wholePlan_ = new frmWholePlan(weighings_);
+    }
+    wholePlan_->ShowPlan(analysis::PlanOf(board_.Game()));
+    wholePlan_->exec();
 }
 
 // The paints' marks on every coin and colour button, or on none.

@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include "board/analysis/AtAGlance.h"
 #include "board/view/Captions.h"
+#include "desktop/GlanceStrips.h"
 #include "desktop/PossibilitiesPicture.h"
 #include "desktop/Twips.h"
 
@@ -65,6 +67,7 @@ void LengthenBy(QTextDocument* text, int line, qreal room) {
 
 frmWeighings::frmWeighings(QWidget* parent)
     : HelpWindow(parent, "frmWeighings", captions::WeighingsTitle(), TextWidthTwips, 0) {
+    picGlance = new GlanceStrips(this);
     txtWeighings = new QTextEdit(this);
     txtWeighings->setObjectName("txtWeighings");
     txtWeighings->setAccessibleName(captions::WeighingsTitle());
@@ -80,6 +83,10 @@ frmWeighings::frmWeighings(QWidget* parent)
     cmdGoodWeighing->setObjectName("cmdGoodWeighing");
     cmdGoodWeighing->setFixedHeight(twips::ToPixels(OkRect.Height));
     connect(cmdGoodWeighing, &QPushButton::clicked, this, &frmWeighings::AskForAGoodWeighing);
+    cmdWholePlan = new QPushButton(captions::ShowTheWholePlan(), this);
+    cmdWholePlan->setObjectName("cmdWholePlan");
+    cmdWholePlan->setFixedHeight(twips::ToPixels(OkRect.Height));
+    connect(cmdWholePlan, &QPushButton::clicked, this, &frmWeighings::wholePlanAsked);
     cmdOK = AddOkButton(this, OkRect);
     cmdOK->setFixedSize(cmdOK->size());
 
@@ -87,12 +94,14 @@ frmWeighings::frmWeighings(QWidget* parent)
     buttons->setSpacing(twips::ToPixels(MarginTwips));
     buttons->addStretch();
     buttons->addWidget(cmdGoodWeighing);
+    buttons->addWidget(cmdWholePlan);
     buttons->addWidget(cmdOK);
     buttons->addStretch();
     auto* column = new QVBoxLayout(this);
     const int margin = twips::ToPixels(MarginTwips);
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(margin);
+    column->addWidget(picGlance);
     column->addWidget(txtWeighings);
     column->addLayout(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
@@ -108,17 +117,23 @@ void frmWeighings::ShowSections(const std::vector<analysis::Section>& sections) 
     ShowPictures(sections);
 
     // Narrower on a small screen, and as tall as the text needs up to the screen's height; the
-    // frame, the margins and the buttons take the rest.
+    // frame, the margins, the pictures at a glance and the buttons take the rest.
     const QRect screenRoom = screen()->availableGeometry();
     txtWeighings->setFixedWidth(qMin(twips::ToPixels(TextWidthTwips) + pictureColumn_,
                                      screenRoom.width() - twips::ToPixels(FrameAndMarginsTwips)));
+    picGlance->ShowPictures(analysis::AtAGlance(sections), txtWeighings->width());
     const int frame = 2 * txtWeighings->frameWidth();
     QTextDocument* text = txtWeighings->document();
     text->setTextWidth(txtWeighings->width() - frame);
     MakeRoomForPictures();
     const int needed = qCeil(text->size().height()) + frame;
-    txtWeighings->setFixedHeight(
-        qMin(needed, screenRoom.height() - twips::ToPixels(TitleAndButtonTwips)));
+    // Where the pictures at a glance would take more than half the room, the account keeps it:
+    // the same pictures stand beside its parts.
+    const int room = screenRoom.height() - twips::ToPixels(TitleAndButtonTwips);
+    const int glance = picGlance->height() + twips::ToPixels(MarginTwips);
+    const bool glanced = 2 * glance <= room;
+    picGlance->setVisible(glanced);
+    txtWeighings->setFixedHeight(qMin(needed, glanced ? room - glance : room));
     txtWeighings->moveCursor(QTextCursor::Start);
     PlacePictures();
     OrderTabs();
@@ -222,7 +237,8 @@ void frmWeighings::OrderTabs() {
         previous = shown.Picture->Table();
     }
     setTabOrder(previous, cmdGoodWeighing);
-    setTabOrder(cmdGoodWeighing, cmdOK);
+    setTabOrder(cmdGoodWeighing, cmdWholePlan);
+    setTabOrder(cmdWholePlan, cmdOK);
 }
 
 bool frmWeighings::eventFilter(QObject* watched, QEvent* event) {

@@ -13,12 +13,15 @@ class QTextEdit;
 
 namespace quindle {
 
+class GlanceStrips;
 class PossibilitiesPicture;
 
 // "What The Weighings Show": the board's account of this game's weighings, as it stood when
-// the window opened, each part with the board's picture of the possibilities beside it. The
+// the window opened, each part with the board's picture of the possibilities beside it, and the
+// whole game's pictures at a glance above it. The
 // text takes the focus, so that a screen reader reads it and the arrow keys move through it; Tab
-// goes on through the pictures, each a table, to Show A Good Weighing and OK.
+// goes on through the pictures, each a table, to Show A Good Weighing, Show The Whole Plan and
+// OK.
 class frmWeighings final : public HelpWindow {
     Q_OBJECT
 
@@ -33,6 +36,8 @@ class frmWeighings final : public HelpWindow {
   signals:
     // The player asked for a good weighing from where the game stands.
     void goodWeighingAsked();
+    // The player asked for the whole of a sure plan.
+    void wholePlanAsked();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,8 +51,10 @@ class frmWeighings final : public HelpWindow {
     void ScrollToPicture(const PossibilitiesPicture* picture);
     void OrderTabs();
 
+    GlanceStrips* picGlance = nullptr;
     QTextEdit* txtWeighings = nullptr;
     QPushButton* cmdGoodWeighing = nullptr;
+    QPushButton* cmdWholePlan = nullptr;
     QPushButton* cmdOK = nullptr;
     // Each picture beside its part, and the first and last lines of that part.
     struct Beside {

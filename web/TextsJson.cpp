@@ -21,6 +21,8 @@ void Captions(JsonText& json) {
         json.Field("howTitle", captions::HowTitle());
         json.Field("weighingsTitle", captions::WeighingsTitle());
         json.Field("showAGoodWeighing", captions::ShowAGoodWeighing());
+        json.Field("showTheWholePlan", captions::ShowTheWholePlan());
+        json.Field("wholePlanTitle", captions::WholePlanTitle());
         json.Field("aboutTitle", captions::AboutTitle());
         json.Field("ok", captions::Ok());
         json.Field("language", captions::Language());

@@ -8,8 +8,10 @@
 #include <array>
 #include <utility>
 
+#include "board/analysis/AtAGlance.h"
 #include "board/analysis/Marks.h"
 #include "board/analysis/WeighingAnalysis.h"
+#include "board/analysis/WholePlan.h"
 #include "board/view/Fitting.h"
 #include "board/view/HelpPages.h"
 #include "board/view/SpokenWords.h"
@@ -134,6 +136,24 @@ void MarkLooks(JsonText& json) {
     });
 }
 
+const char* PathName(analysis::PlayersPath path) {
+    static constexpr std::array<const char*, 3> names{"elsewhere", "followed", "left-here"};
+    return names.at(static_cast<std::size_t>(path));
+}
+
+void PlanRow(JsonText& json, const analysis::PlanRow& row) {
+    json.Object([&] {
+        json.Field("words", row.Words);
+        json.Field("path", PathName(row.Path));
+        json.Key("below");
+        json.Array([&] {
+            for (const analysis::PlanRow& below : row.Below) {
+                PlanRow(json, below);
+            }
+        });
+    });
+}
+
 }  // namespace
 
 // What the page draws, in twips, with each coin's side and level for screen readers.
@@ -185,13 +205,31 @@ std::string WeighingsJson(bool hintAsked) {
     json.Object([&] {
         json.Key("marks");
         MarkLooks(json);
+        const std::vector<analysis::Section> sections =
+            analysis::WhatTheWeighingsShow(Board(), hintAsked);
         json.Key("sections");
         json.Array([&] {
-            for (const analysis::Section& section :
-                 analysis::WhatTheWeighingsShow(Board(), hintAsked)) {
+            for (const analysis::Section& section : sections) {
                 Section(json, section);
             }
         });
+        json.Key("glance");
+        json.Array([&] {
+            for (const analysis::Picture& picture : analysis::AtAGlance(sections)) {
+                Picture(json, picture);
+            }
+        });
+    });
+    return json.Text();
+}
+
+std::string WholePlanJson() {
+    const analysis::WholePlan plan = analysis::PlanOf(Board().Game());
+    JsonText json;
+    json.Object([&] {
+        json.Field("heading", analysis::PlanHeading(plan));
+        json.Key("first");
+        PlanRow(json, analysis::PlanRows(plan));
     });
     return json.Text();
 }

@@ -18,4 +18,7 @@ std::string HelpPagesJson();
 // and the words a screen reader hears, and the board's table of how each mark is drawn.
 std::string WeighingsJson(bool hintAsked);
 
+// The whole of a sure plan, with the player's game on it: its heading, and its rows as a tree.
+std::string WholePlanJson();
+
 }  // namespace quindle

@@ -89,6 +89,10 @@ EMSCRIPTEN_KEEPALIVE const char* quindle_help_pages() {
 EMSCRIPTEN_KEEPALIVE const char* quindle_weighings(int hintAsked) {
     return Handed(WeighingsJson(hintAsked != 0));
 }
+// The plan reads the game and changes nothing in it, so it is a text, not an event.
+EMSCRIPTEN_KEEPALIVE const char* quindle_whole_plan() {
+    return Handed(WholePlanJson());
+}
 EMSCRIPTEN_KEEPALIVE const char* quindle_saved() {
     return Handed(SavedText());
 }

@@ -101,6 +101,19 @@ inline const char* ShowAGoodWeighing() {
     return Translated("Show A &Good Weighing");
 }
 
+// Opens the whole of a sure plan from that window; its letter is free there.
+inline const char* ShowTheWholePlan() {
+    // TRANSLATORS: a button in the window What The Weighings Show that opens a tree of a plan
+    // that always finds the odd coin, every outcome of every weighing; "&" marks its Alt letter,
+    // unique in that window.
+    return Translated("Show The Whole &Plan");
+}
+
+inline const char* WholePlanTitle() {
+    // TRANSLATORS: the title of the window Show The Whole Plan opens.
+    return Translated("The Whole Plan");
+}
+
 inline const char* Ok() {
     // TRANSLATORS: the button that closes each help window and the About box.
     return Translated("OK");

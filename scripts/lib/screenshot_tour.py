@@ -70,6 +70,14 @@ def alt(caption):
     return "alt+" + words.key(caption)
 
 
+# Opened over What The Weighings Show, and closed back to it by Escape.
+def show_the_whole_plan(name):
+    keys(alt("Show The Whole &Plan"), settle=0.6)
+    wait_for(window_open(words("The Whole Plan")), "The Whole Plan opening")
+    shot(name, whole_screen=True)
+    keys("Escape", settle=0.6)
+
+
 time.sleep(0.5)
 shot("start")
 steps = to_tipped(words)
@@ -95,6 +103,7 @@ for item, name, title in (("&What Is Quindle?", "whatis", "The Game"),
     if name == "weighings":
         keys(alt("Show A &Good Weighing"), settle=0.6)
         shot("weighings-hint", whole_screen=True)
+        show_the_whole_plan("plan")
     keys("Return")
 
 focus_main_window()
@@ -118,4 +127,5 @@ keys(alt("&Help"))
 keys(words.key("What The Weighings &Show"), settle=0.6)
 wait_for(window_open(words("What The Weighings Show")), "What The Weighings Show opening")
 shot("weighings-ended", whole_screen=True)
+show_the_whole_plan("plan-ended")
 keys("Return")

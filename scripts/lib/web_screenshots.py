@@ -3,9 +3,9 @@
 """Shoots the web edition as a player sees it: at device pixel ratio 1 and 2, on a phone's
 screen, zoomed, in the system's dark look and in high contrast, at the start, after a tipped weighing,
 with How To Play open and with What The Weighings Show open, before and after Show A Good
-Weighing. The browser prefers the languages the environment asks for (LANGUAGE, LC_ALL,
-LC_MESSAGES, LANG, as the desktop game reads them); the pictures go to SHOTS/web in English, to
-SHOTS/web-LANG in the language the page speaks.
+Weighing, and with The Whole Plan open over it. The browser prefers the languages the environment
+asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as the desktop game reads them); the pictures go to
+SHOTS/web in English, to SHOTS/web-LANG in the language the page speaks.
     web_screenshots.py SITE_FOLDER SHOTS"""
 import os
 import sys
@@ -59,6 +59,9 @@ try:
             click("weighings-hint")
             time.sleep(0.3)
             driver.save_screenshot(f"{out}/{name}-weighings-hint.png")
+            click("weighings-plan")
+            time.sleep(0.3)
+            driver.save_screenshot(f"{out}/{name}-plan.png")
         finally:
             driver.quit()
 finally:

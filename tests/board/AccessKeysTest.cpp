@@ -33,9 +33,10 @@ std::vector<KeyGroup> Groups() {
             window.Captions.push_back(control.Caption);
         }
     }
-    std::vector<KeyGroup> groups{window,
-                                 {"Play Again?", {captions::Yes(), captions::No()}},
-                                 {"What The Weighings Show", {captions::ShowAGoodWeighing()}}};
+    std::vector<KeyGroup> groups{
+        window,
+        {"Play Again?", {captions::Yes(), captions::No()}},
+        {"What The Weighings Show", {captions::ShowAGoodWeighing(), captions::ShowTheWholePlan()}}};
     for (const menus::Menu& menu : menus::MenuBar()) {
         KeyGroup items{menu.Caption, {}};
         for (const menus::Item& item : menu.Items) {

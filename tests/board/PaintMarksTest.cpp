@@ -48,8 +48,22 @@ TEST_P(PaintMarkTest, ShapeAndInk) {
 INSTANTIATE_TEST_SUITE_P(
     EveryPaint, PaintMarkTest,
     ::testing::Values(
-        MarkCase{"RedTriangle", Colour::Red, {{50, 4}, {98, 92}, {2, 92}}, 0x000000},
-        MarkCase{"YellowDownTriangle", Colour::Yellow, {{2, 8}, {98, 8}, {50, 96}}, 0x000000},
+        MarkCase{"RedSaltire",
+                 Colour::Red,
+                 {{0, 22},
+                  {22, 0},
+                  {50, 28},
+                  {78, 0},
+                  {100, 22},
+                  {72, 50},
+                  {100, 78},
+                  {78, 100},
+                  {50, 72},
+                  {22, 100},
+                  {0, 78},
+                  {28, 50}},
+                 0x000000},
+        MarkCase{"YellowBar", Colour::Yellow, {{0, 34}, {100, 34}, {100, 66}, {0, 66}}, 0x000000},
         MarkCase{"GreenSquare", Colour::Green, {{8, 8}, {92, 8}, {92, 92}, {8, 92}}, 0x000000},
         MarkCase{"BluePlus",
                  Colour::Blue,
@@ -67,6 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {34, 34}},
                  0xFFFFFF}),
     ByName{});
+
+// The pictures of the possibilities draw a coin as an oval, light and heavy as triangles and
+// ruled out as one slanting stroke: a paint's mark is none of them, so no shape means two things.
+TEST(PaintMarks, NoneIsAShapeThePicturesUse) {
+    for (const PaintMark& mark : PaintMarks) {
+        SCOPED_TRACE(ColourName(mark.Of));
+        EXPECT_GE(mark.Shape.size(), 4U) << "a triangle, or a stroke";
+    }
+}
 
 TEST(PaintMarks, OnlyThePaintsHaveOne) {
     EXPECT_EQ(MarkOf(Colour::Cyan), nullptr);

@@ -55,10 +55,11 @@ VERDICTS = {
 
 # Each paint's mark as the page draws it: its outline and its ink, as the browser computes them.
 BLACK = "rgb(0, 0, 0)"
-DOWN_TRIANGLE = ["polygon(2% 8%, 98% 8%, 50% 96%)", BLACK]
+BAR = ["polygon(0% 34%, 100% 34%, 100% 66%, 0% 66%)", BLACK]
 PAINT_MARKS = {
-    "Red": ["polygon(50% 4%, 98% 92%, 2% 92%)", BLACK],
-    "Yellow": DOWN_TRIANGLE,
+    "Red": ["polygon(0% 22%, 22% 0%, 50% 28%, 78% 0%, 100% 22%, 72% 50%, 100% 78%, 78% 100%, "
+            "50% 72%, 22% 100%, 0% 78%, 28% 50%)", BLACK],
+    "Yellow": BAR,
     "Green": ["polygon(8% 8%, 92% 8%, 92% 92%, 8% 92%)", BLACK],
     "Blue": ["polygon(34% 0%, 66% 0%, 66% 34%, 100% 34%, 100% 66%, 66% 66%, 66% 100%, "
              "34% 100%, 34% 66%, 0% 66%, 0% 34%, 34% 34%)", "rgb(255, 255, 255)"],
@@ -644,13 +645,13 @@ class Page(Driving):
             "  Object.fromEntries([...document.querySelectorAll('.coin, .colour')].map("
             "    control => [control.id, [...control.querySelectorAll('.mark')].flatMap(seen)]))]")
 
-    def expect_marks(self, shown, coin_one=DOWN_TRIANGLE):
+    def expect_marks(self, shown, coin_one=BAR):
         role, checked, drawn = self.marks()
         self.assertEqual(role, "menuitemcheckbox")
         self.assertEqual(checked, "true" if shown else "false")
         expected = {}
         for coin in range(1, 13):
-            mark = coin_one if coin == 1 else DOWN_TRIANGLE
+            mark = coin_one if coin == 1 else BAR
             expected[f"picCoin({coin})"] = [mark, mark] if shown else []
         for paint, mark in PAINT_MARKS.items():
             for group in ("Left", "Off", "Right", ""):
@@ -908,6 +909,41 @@ class WeighingsWindow(OpensWeighings):
                                for row in under(table, {"row"})])
                 for table in nodes if role(table) == "table"]
 
+    def glance(self):
+        """Each picture at a glance: its caption, and for each coin the tops of its three marks,
+        light, coin and heavy, with the marks' names; whether a screen reader is kept out."""
+        return self.js("""
+            const glance = document.querySelector('#weighings-page .glance');
+            return [glance.getAttribute('aria-hidden'), [...glance.querySelectorAll('.strip')]
+                .map(strip => [strip.querySelector('.strip-caption').textContent,
+                    [...strip.querySelectorAll('.column')].map(column =>
+                        [...column.children].map(figure => [
+                            Math.round(figure.getBoundingClientRect().top),
+                            figure.classList[1]]))])];""")
+
+    def test_the_whole_game_at_a_glance_stands_above_the_account(self):
+        self.balanced_first_weighing()
+        self.open_weighings()
+        self.click("weighings-hint")
+        hidden, strips = self.glance()
+        self.assertEqual(hidden, "true")
+        self.assertEqual([caption for caption, _ in strips], [
+            "At the start: 24 of 24 possible", "After the first weighing: 8 of 24 possible"])
+        for caption, columns in strips:
+            self.assertEqual(len(columns), 12, caption)
+            # One row of coins: every coin's light mark at one height, above its oval, above its
+            # heavy mark.
+            self.assertEqual(len({tuple(top for top, _ in column) for column in columns}), 1,
+                             caption)
+            self.assertTrue(all(column[0][0] < column[1][0] < column[2][0]
+                                for column in columns), caption)
+        self.assertEqual([[figure for _, figure in column] for column in strips[1][1]],
+                         [["pointing-up", "oval", "pointing-down"]] * 12)
+        # After the balance, coins 1 to 8 are genuine and 9 to 12 open both ways.
+        marks = self.js("return [...document.querySelectorAll('#weighings-page .glance .strip')]"
+                        "[1].querySelectorAll('.column')[0].children[0].getAttribute('class')")
+        self.assertIn("line-faded", marks)
+
     def test_a_screen_reader_reads_each_picture_as_a_table(self):
         self.balanced_first_weighing()
         self.open_weighings()
@@ -970,7 +1006,136 @@ class WeighingsWindow(OpensWeighings):
         self.assertEqual(self.game_and_view(), before)
 
 
-class WeighingsWindowOnAPhone(OpensWeighings):
+# The rows of the board's plan in order, each with its depth and whether it opens: as the page
+# must show them, read from the board itself.
+BOARD_PLAN = """
+const rows = [];
+const walk = (row, level) => {
+    rows.push([row.words, level, row.below.length > 0]);
+    row.below.forEach(below => walk(below, level + 1));
+};
+walk(JSON.parse(window.quindlePage.module.wholePlan()).first, 1);
+return rows;"""
+
+
+class OpensThePlan(OpensWeighings):
+    """Opens the whole plan from the window of the weighings."""
+
+    def open_plan(self):
+        self.open_weighings()
+        self.click("weighings-plan")
+        page_driver.wait_until(lambda: self.js("return document.getElementById('plan').open"),
+                               what="The Whole Plan opening")
+
+    def focused_row(self):
+        return self.js("const item = document.activeElement;"
+                       "return item.getAttribute('role') === 'treeitem' ? "
+                       "item.querySelector('.words').textContent : item.id")
+
+    def press(self, *keys):
+        for key in keys:
+            ActionChains(self.driver).send_keys(key).perform()
+
+
+class WholePlanWindow(OpensThePlan):
+    """The whole plan is the board's tree, read as an ARIA tree, moved through by the keys of the
+    WAI-ARIA tree pattern, and closed back to the window of the weighings."""
+
+    def accessibility_tree(self):
+        """The tree's name and, for each of its items in order, its name, level and whether it is
+        expanded, as the browser hands them to a screen reader."""
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+
+        def value(node, key):
+            return node.get(key, {}).get("value")
+
+        def prop(node, name):
+            return next((p["value"].get("value") for p in node.get("properties", [])
+                         if p["name"] == name), None)
+
+        by_id = {node["nodeId"]: node for node in nodes}
+
+        def items_under(node):
+            for child in (by_id[n] for n in node.get("childIds", []) if n in by_id):
+                if value(child, "role") == "treeitem":
+                    yield value(child, "name"), prop(child, "level"), prop(child, "expanded")
+                yield from items_under(child)
+
+        trees = [node for node in nodes if value(node, "role") == "tree"]
+        return ([value(tree, "name") for tree in trees],
+                [item for tree in trees for item in items_under(tree)])
+
+    def test_a_screen_reader_reads_the_boards_plan_as_a_tree(self):
+        self.balanced_first_weighing()
+        before = self.game_and_view()
+        self.open_plan()
+        self.assertEqual(self.text("plan-title"), "The Whole Plan")
+        self.assertEqual(self.text("weighings-plan"), "Show The Whole Plan")
+        names, items = self.accessibility_tree()
+        self.assertEqual(names, ["A plan that always finds the odd coin, from the start, for "
+                                 "every outcome:"])
+        board = self.js(BOARD_PLAN)
+        self.assertEqual(items, [(words, level, True if opens else None)
+                                 for words, level, opens in board])
+        # The first weighing, its three outcomes, their nine and the twenty-seven leaves.
+        self.assertEqual(len(items), 40)
+        self.assertEqual(items[0][0], "First Weighing: coins 1, 2, 3 and 4 against coins 5, 6, 7 "
+                                      "and 8 (your game came this way)")
+        self.assertEqual(items[27][0], "If the two sides balance: Second Weighing: coins 1 and 9 "
+                                       "against coins 10 and 11 (your game came this way)")
+        self.assertEqual(items[-1], ("If the two sides balance: this cannot happen.", 4, None))
+        self.assertEqual(self.focused_row(), items[0][0])
+        bold = self.js("return [...document.querySelectorAll('#plan-tree .row')]"
+                       ".filter(row => getComputedStyle(row).fontWeight === '700').length")
+        self.assertEqual(bold, 2)
+        self.assertEqual(self.game_and_view(), before)
+        # Escape closes the plan alone, back to the window of the weighings.
+        self.press(Keys.ESCAPE)
+        self.assertFalse(self.js("return document.getElementById('plan').open"))
+        self.assertTrue(self.js("return document.getElementById('weighings').open"))
+        # The button's letter opens it again.
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("p").key_up(Keys.ALT).perform()
+        self.assertTrue(self.js("return document.getElementById('plan').open"))
+
+    def test_the_keys_move_through_the_tree(self):
+        self.balanced_first_weighing()
+        self.open_plan()
+        rows = [words for words, _, _ in self.js(BOARD_PLAN)]
+        left_heavier = rows[1]
+        right_heavier = rows[14]
+        # Down goes to the row below, into an open row; Left closes an open row and stays.
+        self.press(Keys.ARROW_DOWN)
+        self.assertEqual(self.focused_row(), left_heavier)
+        self.press(Keys.ARROW_LEFT)
+        self.assertEqual(self.focused_row(), left_heavier)
+        self.assertEqual(self.js("return document.activeElement.getAttribute('aria-expanded')"),
+                         "false")
+        # A closed row's rows are passed over; Up comes back to it.
+        self.press(Keys.ARROW_DOWN)
+        self.assertEqual(self.focused_row(), right_heavier)
+        self.press(Keys.ARROW_UP)
+        self.assertEqual(self.focused_row(), left_heavier)
+        # Right opens it and stays, then goes into it; Left from a closed-less leaf goes out.
+        self.press(Keys.ARROW_RIGHT)
+        self.assertEqual(self.focused_row(), left_heavier)
+        self.press(Keys.ARROW_RIGHT)
+        self.assertEqual(self.focused_row(), rows[2])
+        self.press(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        self.assertEqual(self.focused_row(), rows[3])
+        self.press(Keys.ARROW_RIGHT)
+        self.assertEqual(self.focused_row(), rows[3], "a leaf has nothing to open")
+        self.press(Keys.ARROW_LEFT)
+        self.assertEqual(self.focused_row(), rows[2])
+        self.press(Keys.END)
+        self.assertEqual(self.focused_row(), rows[-1])
+        self.press(Keys.HOME)
+        self.assertEqual(self.focused_row(), rows[0])
+        # One row at a time takes Tab: the one the keys last moved to.
+        self.assertEqual(self.js("return [...document.querySelectorAll('#plan-tree "
+                                 "[tabindex=\"0\"]')].length"), 1)
+
+
+class WeighingsWindowOnAPhone(OpensThePlan):
     """On a phone the pictures fit the window's width, and the text wraps and scrolls in its page,
     never the window itself."""
     SCREEN = {"width": 360, "height": 640, "scale": 3, "mobile": True}
@@ -992,6 +1157,34 @@ class WeighingsWindowOnAPhone(OpensWeighings):
         self.assertEqual(page, [True, True, True])
         self.assertEqual(tables, [[True, True]] * 3)
         self.assertTrue(scrolls)
+
+    def test_the_coins_at_a_glance_stand_in_two_rows_of_six(self):
+        self.balanced_first_weighing()
+        self.open_weighings()
+        rows = self.js("""
+            return [...document.querySelectorAll('#weighings-page .glance .strip')].map(strip =>
+                [...strip.querySelectorAll('.column')].map(c =>
+                    Math.round(c.getBoundingClientRect().top)));""")
+        self.assertEqual(len(rows), 2)
+        for tops in rows:
+            self.assertEqual(len(set(tops)), 2)
+            self.assertEqual(tops[:6], [tops[0]] * 6)
+            self.assertEqual(tops[6:], [tops[6]] * 6)
+            self.assertLess(tops[0], tops[6])
+
+    def test_the_plan_fits_the_screen_and_only_its_box_scrolls(self):
+        self.balanced_first_weighing()
+        self.open_plan()
+        fits = self.js("""
+            const page = document.getElementById('plan-page');
+            const box = page.getBoundingClientRect();
+            const plan = document.getElementById('plan');
+            const rows = [...page.querySelectorAll('.words')].map(w => w.getBoundingClientRect());
+            return [box.left >= 0, box.right <= innerWidth, plan.scrollWidth <= plan.clientWidth,
+                    document.documentElement.scrollWidth <= innerWidth,
+                    page.scrollHeight > page.clientHeight,
+                    rows.every(r => r.right <= box.right + page.scrollWidth - page.clientWidth)];""")
+        self.assertEqual(fits, [True] * 6)
 
 
 class Monkey(Driving):
@@ -1852,6 +2045,9 @@ class Accessibility(unittest.TestCase):
             self.check("the weighings after one")
             self.click("weighings-hint")
             self.check("the weighings with a good one")
+            self.click("weighings-plan")
+            self.check("the whole plan")
+            self.close_dialog()
             self.close_dialog()
             self.click("cmdResetScale")
             self.click("cmdLeft")

@@ -29,6 +29,7 @@ export const board = {
     helpPages: text('help_pages'),
     weighings: hintAsked => game.ccall('quindle_weighings', 'string', ['number'],
         [hintAsked ? 1 : 0]),
+    wholePlan: text('whole_plan'),
     texts: text('texts'),
     saved: text('saved'),
     restore: kept => game.ccall('quindle_restore', 'number', ['string'], [kept]) === 1,

@@ -9,6 +9,7 @@ import {focusResults} from './window.js';
 import {redraw} from './view.js';
 import {forgetGame} from './keep.js';
 import {buildHintButton} from './weighings.js';
+import {buildPlanButton} from './plan.js';
 
 let tilt = null;
 
@@ -76,6 +77,8 @@ export function captionDialogs(captions) {
     byId('about-title').textContent = captions.aboutTitle;
     byId('weighings-title').textContent = captions.weighingsTitle;
     setCaption(byId('weighings-hint'), captions.showAGoodWeighing);
+    setCaption(byId('weighings-plan'), captions.showTheWholePlan);
+    byId('plan-title').textContent = captions.wholePlanTitle;
     for (const ok of document.querySelectorAll('dialog.help .ok')) {
         ok.textContent = captions.ok;
     }
@@ -96,6 +99,7 @@ export function captionDialogs(captions) {
 export function buildDialogs(captions, answers) {
     captionDialogs(captions);
     buildHintButton();
+    buildPlanButton(showDialog);
     const playAgain = byId('playagain');
     const buttons = [[byId('yes'), answers.yes], [byId('no'), answers.no]];
     for (const [button, answer] of buttons) {

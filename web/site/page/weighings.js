@@ -92,10 +92,30 @@ function pictureTable(parent, picture, marks) {
     }
 }
 
+// The whole game at a glance, above the account: each picture's caption over its twelve coins,
+// a coin's light mark above it and its heavy mark below, since a light coin rises. For the eye
+// alone: the tables beside the parts are what a screen reader reads of the same pictures.
+function glance(page, pictures, marks) {
+    const shown = make('div', 'possibilities glance', null, page);
+    shown.setAttribute('aria-hidden', 'true');
+    for (const picture of pictures) {
+        const strip = make('div', 'strip', null, shown);
+        make('div', 'strip-caption', null, strip).textContent = picture.caption;
+        const coins = make('div', 'coins', null, strip);
+        for (const [coin, light, heavy] of picture.rows) {
+            const column = make('div', 'column', null, coins);
+            for (const cell of [light, coin, heavy]) {
+                drawnFigure(column, marks[cell.mark], cell.lettering);
+            }
+        }
+    }
+}
+
 // Prints the account into the window's page, with the good weighing when it was asked for.
 export function printWeighings(page, hintAsked) {
-    const {marks, sections} = JSON.parse(board.weighings(hintAsked));
+    const {marks, sections, glance: pictures} = JSON.parse(board.weighings(hintAsked));
     page.textContent = '';
+    glance(page, pictures, marks);
     for (const section of sections) {
         const shown = make('div', 'section', null, page);
         const text = make('div', 'words', null, shown);
