@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "board/language/Catalogue.h"
+#include "tests/support/MoFile.h"
 
 namespace quindle::testing {
 namespace {
@@ -104,6 +105,40 @@ TEST(Catalogue, OutOfOrderIsEmpty) {
     }
     EXPECT_TRUE(Catalogue(bytes).Empty());
 }
+
+struct FormsCase {
+    const char* Name;
+    const char* Header;
+    unsigned long Count;
+    const char* Form;
+};
+
+class CatalogueForms : public ::testing::TestWithParam<FormsCase> {};
+
+// One counted text with two forms, under the header of each case.
+TEST_P(CatalogueForms, AreTakenAsGnuTakesThem) {
+    using namespace std::string_literals;
+    const Catalogue catalogue(
+        MoBytes({{"", GetParam().Header}, {"{n} coin\0{n} coins"s, "{n} piece\0{n} pieces"s}}));
+    EXPECT_EQ(Found(catalogue.FindCounted("{n} coin", GetParam().Count)), GetParam().Form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CatalogueForms,
+    ::testing::Values(
+        FormsCase{"RuleAtTheEndOfItsLine",
+                  "Plural-Forms: nplurals=2; plural=(n > 1)\nX-Generator: Poedit 3.4\n", 0,
+                  "{n} piece"},
+        FormsCase{"NoRule", "Language: fr\n", 0, "{n} pieces"},
+        // A third form that the translation lacks: GNU gives the first.
+        FormsCase{"FewerFormsThanTheRule",
+                  "Plural-Forms: nplurals=3; plural=n == 1 ? 0 : n == 2 ? 1 : 2;\n", 5,
+                  "{n} piece"},
+        FormsCase{"TheLastFormHeld",
+                  "Plural-Forms: nplurals=3; plural=n == 1 ? 0 : n == 2 ? 1 : 2;\n", 2,
+                  "{n} pieces"},
+        FormsCase{"FormBeyondNplurals", "Plural-Forms: nplurals=1; plural=1;\n", 7, "{n} piece"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Catalogue, WholeIsNotEmpty) {
     EXPECT_FALSE(Catalogue(SampleBytes()).Empty());
