@@ -116,7 +116,8 @@ const char* Catalogue::Find(std::string_view context, std::string_view english) 
     const auto found =
         Translation(context.empty() ? std::string(english)
                                     : std::string(context) + '\4' + std::string(english));
-    return found == nullptr || found->empty() ? nullptr : found->data();
+    // A counted text found by its first English form gives its first form, which may be empty.
+    return found == nullptr || FormIn(*found, 0).empty() ? nullptr : found->data();
 }
 
 const char* Catalogue::FindCounted(std::string_view one, unsigned long n) const {

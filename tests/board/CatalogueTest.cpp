@@ -140,6 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
         FormsCase{"FormBeyondNplurals", "Plural-Forms: nplurals=1; plural=1;\n", 7, "{n} piece"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A translation whose first form is empty is one not made: the English stands in, found plain or
+// counted.
+TEST(Catalogue, EmptyFirstFormIsNone) {
+    using namespace std::string_literals;
+    const Catalogue catalogue(MoBytes({{"", "Plural-Forms: nplurals=2; plural=(n != 1);\n"},
+                                       {"{n} coin\0{n} coins"s, "\0{n} pieces"s}}));
+    EXPECT_EQ(Found(catalogue.Find("", "{n} coin")), "(none)");
+    EXPECT_EQ(Found(catalogue.FindCounted("{n} coin", 1)), "(none)");
+    EXPECT_EQ(Found(catalogue.FindCounted("{n} coin", 2)), "{n} pieces");
+}
+
 TEST(Catalogue, WholeIsNotEmpty) {
     EXPECT_FALSE(Catalogue(SampleBytes()).Empty());
 }
