@@ -7,6 +7,7 @@
 // QUINDLE_PLURAL_SEED=N replays the random rules of seed N.
 #include <libintl.h>
 #include <locale.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -138,44 +139,73 @@ std::string Contents(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+struct Case {
+    std::string Header;
+    int Forms;
+    std::string Where;
+};
+
 // Every installed catalogue's header, each with as many forms as it states (one to six).
-int InstalledHeaders(Comparison& comparison, const fs::path& locales, int& headers) {
-    int failed = 0;
+std::vector<Case> InstalledHeaders(const fs::path& locales) {
+    std::vector<Case> cases;
     for (const auto& language : fs::directory_iterator(locales)) {
         const fs::path messages = language.path() / "LC_MESSAGES";
         if (!fs::is_directory(messages)) {
             continue;
         }
         for (const auto& file : fs::directory_iterator(messages)) {
-            if (file.path().extension() != ".mo") {
-                continue;
-            }
-            const std::optional<std::string> header = HeaderOf(Contents(file.path()));
+            const std::optional<std::string> header =
+                file.path().extension() == ".mo" ? HeaderOf(Contents(file.path())) : std::nullopt;
             if (!header) {
                 continue;
             }
-            ++headers;
             const std::size_t at = header->find("nplurals=");
             const int forms =
                 at == std::string::npos ? 2 : std::clamp(std::atoi(header->c_str() + at + 9), 1, 6);
-            failed += comparison.Agree(*header, forms, file.path().string()) ? 0 : 1;
+            cases.push_back({*header, forms, file.path().string()});
         }
     }
-    return failed;
+    return cases;
 }
 
-int RandomHeaders(Comparison& comparison, int rules, std::uint64_t seed) {
+std::vector<Case> RandomHeaders(int rules, std::uint64_t seed) {
     std::mt19937_64 random(seed);
-    int failed = 0;
+    std::vector<Case> cases;
     for (int i = 0; i < rules; ++i) {
-        const quindle::testing::RandomHeader header = quindle::testing::MakeRandomHeader(random);
-        failed += comparison.Agree(
-                      header.Text, header.Forms,
-                      "random rule " + std::to_string(i) + " of seed " + std::to_string(seed))
-                      ? 0
-                      : 1;
+        quindle::testing::RandomHeader header = quindle::testing::MakeRandomHeader(random);
+        cases.push_back({std::move(header.Text), header.Forms,
+                         "random rule " + std::to_string(i) + " of seed " + std::to_string(seed)});
     }
-    return failed;
+    return cases;
+}
+
+// How many cases differ. The C library keeps every domain it has loaded in lists it walks at
+// each look-up, so a few hundred cases go to each child process, which starts with none and
+// ends with _exit, its count of differing cases for its status: what the C library loaded for it
+// is never freed (LeakSanitizer would report the library's own), and only its output is kept.
+int Differing(const std::vector<Case>& cases, const fs::path& folder) {
+    constexpr std::size_t Batch = 250;
+    int differing = 0;
+    for (std::size_t first = 0; first < cases.size(); first += Batch) {
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            Comparison comparison(folder / std::to_string(first));
+            int differ = 0;
+            for (std::size_t i = first; i < std::min(first + Batch, cases.size()); ++i) {
+                differ += comparison.Agree(cases[i].Header, cases[i].Forms, cases[i].Where) ? 0 : 1;
+            }
+            std::fflush(stdout);
+            _exit(differ);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+            std::printf("a child process comparing cases %zu on was lost\n", first);
+            return static_cast<int>(cases.size());
+        }
+        differing += WEXITSTATUS(status);
+    }
+    return differing;
 }
 
 }  // namespace
@@ -196,14 +226,13 @@ int main(int argc, char* argv[]) {
         replay != nullptr ? std::strtoull(replay, nullptr, 10) : std::random_device{}();
     const fs::path folder =
         fs::temp_directory_path() / ("quindle-plural-" + std::to_string(getpid()));
-    Comparison comparison(folder);
-    int headers = 0;
-    const int installed = InstalledHeaders(comparison, argv[1], headers);
-    const int random = RandomHeaders(comparison, std::atoi(argv[2]), seed);
+    const std::vector<Case> headers = InstalledHeaders(argv[1]);
+    const int installed = Differing(headers, folder);
+    const int random = Differing(RandomHeaders(std::atoi(argv[2]), seed), folder);
     fs::remove_all(folder);
-    std::printf("%d installed headers, %d differ; %s random rules of seed %llu, %d differ\n",
-                headers, installed, argv[2], static_cast<unsigned long long>(seed), random);
-    if (headers == 0) {
+    std::printf("%zu installed headers, %d differ; %s random rules of seed %llu, %d differ\n",
+                headers.size(), installed, argv[2], static_cast<unsigned long long>(seed), random);
+    if (headers.empty()) {
         std::printf("no catalogue is installed in %s\n", argv[1]);
         return 1;
     }

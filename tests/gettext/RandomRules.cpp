@@ -93,8 +93,10 @@ std::string Damaged(RuleWriter& writer, std::string rule) {
 }
 
 std::string Rule(RuleWriter& writer) {
+    // Nested past any reader's stack: GNU's parser gives up on it and takes its default, and so
+    // must the board, though the rule inside is another.
     if (writer.Chance(1)) {
-        return std::string(20'000, '(') + "n != 1" + std::string(20'000, ')');
+        return std::string(20'000, '(') + "n > 1" + std::string(20'000, ')');
     }
     std::string rule = writer.Expression(1 + static_cast<int>(writer.Below(5)));
     return writer.Chance(10) ? Damaged(writer, rule) : rule;
