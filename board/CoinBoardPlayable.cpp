@@ -103,15 +103,24 @@ bool CoinBoard::WeighingsPlayable(const saved::SavedGame& saved) const {
 }
 
 // A tilt under way is one the weighing in hand makes, going the way the odd coin sends it and
-// not yet at its end.
+// not yet at its end. A scale at rest is level, or tipped all the way as the last weighing
+// recorded tipped it, with Weigh Coins hidden until it is reset: a pan stopped halfway would
+// tip from there at the next weighing, and the game it made could not be dealt back.
 bool CoinBoard::TiltPlayable(const saved::SavedGame& saved) const {
     const int target = saved.Tilt == TiltDirection::Down ? TiltTwips : -TiltTwips;
     if (saved.TargetTop != 0 && saved.TargetTop != game_.BaseTop + TiltTwips &&
         saved.TargetTop != game_.BaseTop - TiltTwips) {
         return false;
     }
+    const int offset = saved.LeftPanTop - game_.BaseTop;
     if (!saved.TiltRunning) {
-        return true;
+        if (offset == 0) {
+            return true;
+        }
+        const WeighResult last = saved.Weighings > 0 ? saved.Recorded(saved.Weighings - 1).Result
+                                                     : WeighResult::NotWeighed;
+        return !saved.WeighShown && ((last == WeighResult::Heavier && offset == TiltTwips) ||
+                                     (last == WeighResult::Lighter && offset == -TiltTwips));
     }
     if (saved.Weighings == WeighingsPerGame || !saved.ListsNow ||
         saved.TargetTop != game_.BaseTop + target) {
@@ -120,7 +129,6 @@ bool CoinBoard::TiltPlayable(const saved::SavedGame& saved) const {
     const RecordedWeighing& weighing = saved.Recorded(saved.Weighings);
     const WeighResult result =
         OutcomeFor(weighing.Left, weighing.Right, saved.OddCoin, saved.Heavy);
-    const int offset = saved.LeftPanTop - game_.BaseTop;
     const bool tipping = saved.Tilt == TiltDirection::Down ? result == WeighResult::Heavier
                                                            : result == WeighResult::Lighter;
     return AcceptedPans(weighing) && saved.Result == result && tipping && offset * target >= 0 &&

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "board/language/PluralRule.h"
-
 namespace quindle::language {
 
 namespace {
@@ -57,6 +55,20 @@ class MoReader {
     bool swapped_ = false;
 };
 
+// A counted text's form, skipped to past as many \0 as its number; where the translation ends
+// first, GNU gives its first form.
+std::string_view FormIn(std::string_view forms, std::uint64_t form) {
+    std::string_view rest = forms;
+    for (; form > 0; --form) {
+        const std::size_t end = rest.find('\0');
+        if (end == std::string_view::npos) {
+            return forms.substr(0, forms.find('\0'));
+        }
+        rest.remove_prefix(end + 1);
+    }
+    return rest.substr(0, rest.find('\0'));
+}
+
 }  // namespace
 
 Catalogue::Catalogue(std::string bytes) : bytes_(std::move(bytes)) {
@@ -89,7 +101,7 @@ Catalogue::Catalogue(std::string bytes) : bytes_(std::move(bytes)) {
         header = texts.front().second;
         texts.erase(texts.begin());
     }
-    pluralRule_ = PluralRuleIn(header);
+    plural_ = PluralRule::InHeader(header);
     texts_ = std::move(texts);
 }
 
@@ -104,7 +116,8 @@ const char* Catalogue::Find(std::string_view context, std::string_view english) 
     const auto found =
         Translation(context.empty() ? std::string(english)
                                     : std::string(context) + '\4' + std::string(english));
-    return found == nullptr || found->empty() ? nullptr : found->data();
+    // A counted text found by its first English form gives its first form, which may be empty.
+    return found == nullptr || FormIn(*found, 0).empty() ? nullptr : found->data();
 }
 
 const char* Catalogue::FindCounted(std::string_view one, unsigned long n) const {
@@ -112,15 +125,9 @@ const char* Catalogue::FindCounted(std::string_view one, unsigned long n) const 
     if (found == nullptr) {
         return nullptr;
     }
-    std::string_view forms = *found;
-    for (int form = PluralForm(pluralRule_, n); form > 0; --form) {
-        const std::size_t end = forms.find('\0');
-        if (end == std::string_view::npos) {
-            return nullptr;
-        }
-        forms.remove_prefix(end + 1);
-    }
-    return forms.empty() ? nullptr : forms.data();
+    const std::string_view form = FormIn(*found, plural_.Form(n));
+    // An empty form is one the translator left out: the English stands in for it.
+    return form.empty() ? nullptr : form.data();
 }
 
 }  // namespace quindle::language

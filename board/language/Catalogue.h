@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "board/language/PluralRule.h"
+
 namespace quindle::language {
 
 // One language's texts, read from the bytes of a compiled GNU gettext catalogue (a .mo file, as
@@ -27,7 +29,8 @@ class Catalogue {
     // catalogue has none. The text lives as long as the catalogue.
     const char* Find(std::string_view context, std::string_view english) const;
 
-    // The translation of a text counted n times, in the language's own plural form.
+    // The translation of a text counted n times, in the language's own plural form. Where the
+    // translation holds fewer forms than the rule asks for, the first, as GNU gives it.
     const char* FindCounted(std::string_view one, unsigned long n) const;
 
   private:
@@ -38,7 +41,7 @@ class Catalogue {
     // another, each ending in \0.
     using Text = std::pair<std::string_view, std::string_view>;
     std::vector<Text> texts_;
-    std::string_view pluralRule_;
+    PluralRule plural_;
 
     const std::string_view* Translation(std::string_view key) const;
 };

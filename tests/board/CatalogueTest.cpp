@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "board/language/Catalogue.h"
+#include "tests/support/MoFile.h"
 
 namespace quindle::testing {
 namespace {
@@ -103,6 +104,51 @@ TEST(Catalogue, OutOfOrderIsEmpty) {
                          bytes.begin() + static_cast<long>(table + 16));
     }
     EXPECT_TRUE(Catalogue(bytes).Empty());
+}
+
+struct FormsCase {
+    const char* Name;
+    const char* Header;
+    unsigned long Count;
+    const char* Form;
+};
+
+class CatalogueForms : public ::testing::TestWithParam<FormsCase> {};
+
+// One counted text with two forms, under the header of each case.
+TEST_P(CatalogueForms, AreTakenAsGnuTakesThem) {
+    using namespace std::string_literals;
+    const Catalogue catalogue(
+        MoBytes({{"", GetParam().Header}, {"{n} coin\0{n} coins"s, "{n} piece\0{n} pieces"s}}));
+    EXPECT_EQ(Found(catalogue.FindCounted("{n} coin", GetParam().Count)), GetParam().Form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CatalogueForms,
+    ::testing::Values(
+        FormsCase{"RuleAtTheEndOfItsLine",
+                  "Plural-Forms: nplurals=2; plural=(n > 1)\nX-Generator: Poedit 3.4\n", 0,
+                  "{n} piece"},
+        FormsCase{"NoRule", "Language: fr\n", 0, "{n} pieces"},
+        // A third form that the translation lacks: GNU gives the first.
+        FormsCase{"FewerFormsThanTheRule",
+                  "Plural-Forms: nplurals=3; plural=n == 1 ? 0 : n == 2 ? 1 : 2;\n", 5,
+                  "{n} piece"},
+        FormsCase{"TheLastFormHeld",
+                  "Plural-Forms: nplurals=3; plural=n == 1 ? 0 : n == 2 ? 1 : 2;\n", 2,
+                  "{n} pieces"},
+        FormsCase{"FormBeyondNplurals", "Plural-Forms: nplurals=1; plural=1;\n", 7, "{n} piece"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A translation whose first form is empty is one not made: the English stands in, found plain or
+// counted.
+TEST(Catalogue, EmptyFirstFormIsNone) {
+    using namespace std::string_literals;
+    const Catalogue catalogue(MoBytes({{"", "Plural-Forms: nplurals=2; plural=(n != 1);\n"},
+                                       {"{n} coin\0{n} coins"s, "\0{n} pieces"s}}));
+    EXPECT_EQ(Found(catalogue.Find("", "{n} coin")), "(none)");
+    EXPECT_EQ(Found(catalogue.FindCounted("{n} coin", 1)), "(none)");
+    EXPECT_EQ(Found(catalogue.FindCounted("{n} coin", 2)), "{n} pieces");
 }
 
 TEST(Catalogue, WholeIsNotEmpty) {

@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         Tampered("ATiltAtItsEnd", [](SavedGame& game) { game.LeftPanTop += 80; }),
         Tampered("ATiltTheOtherWay", [](SavedGame& game) { game.Tilt = TiltDirection::Up; }),
         Tampered("APanOffItsTrack", [](SavedGame& game) { game.LeftPanTop += 7; }),
+        Tampered("ATiltStoppedHalfway", [](SavedGame& game) { game.TiltRunning = false; }),
         Tampered("AGuessBeforeTheThirdWeighing", [](SavedGame& game) { game.Guessed = 5; }),
         Tampered("TwoButtonsBelowTheScale",
                  [](SavedGame& game) { game.ResetScaleShown = game.WeighShown = true; })),

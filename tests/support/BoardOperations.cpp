@@ -159,6 +159,11 @@ std::string BrokenRoundTrip(const CoinBoard& board, HostedBoard& copy) {
 std::string RunChecked(const std::vector<Operation>& operations, RandomSource& random,
                        Depth& depth) {
     HostedBoard hosted(random);
+    return PlayChecked(hosted, operations, depth);
+}
+
+std::string PlayChecked(HostedBoard& hosted, const std::vector<Operation>& operations,
+                        Depth& depth) {
     // Its own deal, so that the board under test draws from its source alone.
     DealSource copyDeal(1, true);
     HostedBoard copy(copyDeal);

@@ -65,4 +65,8 @@ struct Depth {
 std::string RunChecked(const std::vector<Operation>& operations, RandomSource& random,
                        Depth& depth);
 
+// The same on a board as it stands, such as one that has dealt back a kept game.
+std::string PlayChecked(HostedBoard& hosted, const std::vector<Operation>& operations,
+                        Depth& depth);
+
 }  // namespace quindle::testing
