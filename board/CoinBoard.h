@@ -10,6 +10,7 @@
 #include "board/BoardTypes.h"
 #include "board/RandomSource.h"
 #include "board/SavedGame.h"
+#include "board/WeighingSearch.h"
 
 namespace quindle {
 
@@ -22,6 +23,9 @@ class CoinBoard {
     CoinBoard(BoardHost& host, RandomSource& random);
 
     void NewGame();
+    // Whether the next New Game is dealt in Proof Mode: the game under way keeps the mode it was
+    // dealt in.
+    void SetProofMode(bool on) { proofNext_ = on; }
 
     // A weighing the game accepts: the same number of coins on each pan, one to five. Weigh
     // Coins refuses any other with a message: six each can tell nothing of which side the odd
@@ -71,6 +75,8 @@ class CoinBoard {
     void ClearMotions();
     void AllNotBold();
     void DealOddCoin();
+    void DealHardest(CoinSet left, CoinSet right);
+    void DealAwayFrom(CoinIndex guessed);
 
     // The two pans mirror each other, so each step of placing takes the pan it works on.
     void TryPlace(CoinSide pan, CoinIndex i);
@@ -83,6 +89,7 @@ class CoinBoard {
     std::int16_t& CountOf(CoinSide pan);
     float& TopOf(CoinSide pan);
 
+    std::int16_t PanWeight(CoinSet pan) const;
     void CompareSides(std::int16_t leftSum, std::int16_t rightSum);
     void TipLeft(TiltDirection tilt);
     void RefuseWeighing();
@@ -110,6 +117,9 @@ class CoinBoard {
     RandomSource& random_;
     GameState game_;
     BoardView view_;
+    bool proofNext_ = false;
+    // Proof Mode's scale asks at every weighing which outcomes leave a sure plan.
+    WeighingSearch search_;
 };
 
 }  // namespace quindle

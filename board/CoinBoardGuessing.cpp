@@ -9,6 +9,9 @@ namespace quindle {
 
 // The player learns whether the guess was right, never whether the coin was light or heavy.
 void CoinBoard::CheckGuess(CoinIndex i) {
+    if (game_.Proof) {
+        DealAwayFrom(i);
+    }
     game_.Guessed = i;
     if (game_.Weight(i) == GenuineWeight) {
         // TRANSLATORS: the body of the message box after a wrong guess; {coin} is the number of

@@ -64,24 +64,31 @@ std::string Write(const SavedGame& game) {
     std::string text(Version);
     // About four characters a number, so that a save costs one allocation.
     text.reserve(Version.size() + 400);
-    ForEachField(game, [&text](const auto& field, Range) { Put(text, static_cast<int>(field)); });
+    const auto put = [&text](const auto& field, Range) { Put(text, static_cast<int>(field)); };
+    ForEachField(game, put);
+    ForEachLaterField(game, put);
     return text;
 }
 
 std::optional<SavedGame> Read(std::string_view text) {
     Words words(text);
-    if (words.Next() != Version) {
+    const std::optional<std::string_view> version = words.Next();
+    if (version != Version && version != FirstVersion) {
         return std::nullopt;
     }
     SavedGame game;
     bool sound = true;
-    ForEachField(game, [&](auto& field, Range range) {
+    const auto read = [&](auto& field, Range range) {
         const std::optional<int> value = sound ? NumberIn(words.Next(), range) : std::nullopt;
         sound = value.has_value();
         if (sound) {
             field = static_cast<std::remove_reference_t<decltype(field)>>(*value);
         }
-    });
+    };
+    ForEachField(game, read);
+    if (version == Version) {
+        ForEachLaterField(game, read);
+    }
     if (!sound || !words.Finished()) {
         return std::nullopt;
     }

@@ -10,7 +10,7 @@
 #include "board/BoardState.h"
 #include "board/CoinBoard.h"
 #include "board/Possibilities.h"
-#include "board/analysis/WeighingSearch.h"
+#include "board/WeighingSearch.h"
 
 // What the weighings of a game show, for the window that teaches the puzzle. It reads the
 // game's state and changes nothing.

@@ -769,7 +769,7 @@ class Page(Driving):
         for name, text in [
                 ("empty", ""),
                 ("not a game", "{\"coins\": 12}"),
-                ("another version", " ".join(["quindle-game-2"] + good[1:])),
+                ("another version", " ".join(["quindle-game-3"] + good[1:])),
                 ("cut short", " ".join(good[:40])),
                 ("a word too many", " ".join(good + ["0"])),
                 ("coin 13 the odd coin", changed(0, "13")),
