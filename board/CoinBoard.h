@@ -9,6 +9,7 @@
 #include "board/BoardState.h"
 #include "board/BoardTypes.h"
 #include "board/RandomSource.h"
+#include "board/Records.h"
 #include "board/SavedGame.h"
 #include "board/WeighingSearch.h"
 
@@ -63,6 +64,11 @@ class CoinBoard {
     // can arrive in the middle of a game, and the window must not speak two languages.
     void RetellTexts();
 
+    // Every game guessed so far, each counted once, at its first guess, in the mode it was dealt
+    // in. The window keeps them between runs and sets them back at the next start.
+    const Records& GameRecords() const { return records_; }
+    void SetRecords(const Records& records) { records_ = records; }
+
     // The game's state in two halves: what the window never shows, and what it draws.
     const GameState& Game() const { return game_; }
     const BoardView& View() const { return view_; }
@@ -103,6 +109,7 @@ class CoinBoard {
     void StopTilt();
 
     void CheckGuess(CoinIndex i);
+    void CountGame(CoinIndex guessed);
     void AnswerPlayAgain(PlayAgainAnswer answer);
 
     bool Playable(const saved::SavedGame& saved) const;
@@ -118,6 +125,7 @@ class CoinBoard {
     GameState game_;
     BoardView view_;
     bool proofNext_ = false;
+    Records records_;
     // Proof Mode's scale asks at every weighing which outcomes leave a sure plan.
     WeighingSearch search_;
 };

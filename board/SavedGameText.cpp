@@ -6,50 +6,11 @@
 #include <charconv>
 #include <type_traits>
 
+#include "board/TextWords.h"
+
 namespace quindle::saved {
 
 namespace {
-
-// The words of a text, one space apart: two spaces, or one at either end, make an empty word.
-class Words {
-  public:
-    explicit Words(std::string_view text) : rest_(text) {}
-
-    // The next word; nothing once the text is used up.
-    std::optional<std::string_view> Next() {
-        if (finished_) {
-            return std::nullopt;
-        }
-        const std::size_t space = rest_.find(' ');
-        const std::string_view word = rest_.substr(0, space);
-        if (space == std::string_view::npos) {
-            finished_ = true;
-        } else {
-            rest_.remove_prefix(space + 1);
-        }
-        return word;
-    }
-
-    bool Finished() const { return finished_; }
-
-  private:
-    std::string_view rest_;
-    bool finished_ = false;
-};
-
-// The number a word is, if it is one within the range: digits only, after an optional minus.
-std::optional<int> NumberIn(std::optional<std::string_view> word, Range range) {
-    if (!word || word->empty()) {
-        return std::nullopt;
-    }
-    int value = 0;
-    const char* const end = word->data() + word->size();
-    const auto [stop, error] = std::from_chars(word->data(), end, value);
-    if (error != std::errc() || stop != end || value < range.Low || value > range.High) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 void Put(std::string& text, int number) {
     std::array<char, 8> digits{};
@@ -79,7 +40,8 @@ std::optional<SavedGame> Read(std::string_view text) {
     SavedGame game;
     bool sound = true;
     const auto read = [&](auto& field, Range range) {
-        const std::optional<int> value = sound ? NumberIn(words.Next(), range) : std::nullopt;
+        const std::optional<int> value =
+            sound ? NumberIn(words.Next(), range.Low, range.High) : std::nullopt;
         sound = value.has_value();
         if (sound) {
             field = static_cast<std::remove_reference_t<decltype(field)>>(*value);
