@@ -12,6 +12,7 @@
 #include "board/IndexedArray.h"
 #include "board/view/Controls.h"
 #include "board/view/Keys.h"
+#include "desktop/KeptRecords.h"
 
 class QAbstractButton;
 class QLabel;
@@ -27,6 +28,7 @@ class frmAbout;
 class frmHow;
 class frmPlayAgain;
 class frmWeighings;
+class frmRecords;
 class frmWhatIs;
 
 // The main window: owns the one board, forwards every click, menu command and timer tick to it
@@ -60,6 +62,9 @@ class frmCoins final : public QMainWindow, public BoardHost {
     void ShowMarks(bool shown);
     void RestoreMarks();
     void MarksChosen();
+    void RestoreProofMode();
+    void ProofModeChosen();
+    void ShowRecords();
     void FocusCoinAfter(CoinIndex coin, keys::Arrow arrow);
     void FitToFrame();
     void DealFirstGame();
@@ -79,6 +84,7 @@ class frmCoins final : public QMainWindow, public BoardHost {
 
     CoinBoard board_;
     KeptGame& kept_;
+    KeptRecords keptRecords_;
     // How many events are being handled: a tilt tick handled while another event's message box
     // waits is handled inside that event.
     int handling_ = 0;
@@ -107,6 +113,7 @@ class frmCoins final : public QMainWindow, public BoardHost {
     QPointer<frmHow> how_;
     QPointer<frmAbout> about_;
     QPointer<frmWeighings> weighings_;
+    QPointer<frmRecords> records_;
 };
 
 }  // namespace quindle

@@ -70,6 +70,8 @@ struct GameAnalysis {
     // The player asked for a good weighing; one is given while weighings are left.
     bool HintAsked = false;
     std::optional<Hint> Asked;
+    // Dealt in Proof Mode: the scale chose every outcome, so none was luck.
+    bool Proof = false;
     // The coin the player guessed; 0 while the game goes on, and then nothing below is told.
     CoinIndex Guessed = 0;
     CoinIndex OddCoin = 0;

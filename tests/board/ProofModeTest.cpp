@@ -13,6 +13,7 @@
 
 #include "board/HardestOutcome.h"
 #include "board/SavedGameText.h"
+#include "board/analysis/WeighingAnalysis.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardInvariants.h"
 #include "tests/support/ClassicStrategy.h"
@@ -322,6 +323,49 @@ TEST(ProofModeTest, AfterTheTrapsBalanceTheScaleLeavesTwoCoinsAndNamesNoLuck) {
 }
 
 class ProofModeBoardTest : public BoardFixture {};
+
+// The account of the trap in Proof Mode: what the mode does first, every outcome the scale's
+// choice and none luck, and before the guess that the coin is not proved.
+TEST(ProofModeTest, TheAccountSaysTheScaleChoseAndNeverCallsAnOutcomeLucky) {
+    for (unsigned seed = 0; seed < 300; ++seed) {
+        ProofGame game(seed);
+        game.Weigh(Set({1, 2, 3, 4}), Set({5, 6, 7, 8}));
+        if (game.Read(0) != Reading::Balance) {
+            continue;
+        }
+        game.Weigh(Set({9}), Set({10}));
+        game.Weigh(Set({11}), Set({12}));
+        const std::vector<std::string> lines =
+            analysis::Lines(analysis::WhatTheWeighingsShow(game.board));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(),
+                  "This game is in Proof Mode: at each weighing the scale chooses, of the outcomes"
+                  " the weighings so far allow, the one that leaves the odd coin hardest to find,"
+                  " and the coin is dealt to fit. Only a plan that is sure of the coin, whatever"
+                  " the scale shows, finds it.");
+        const std::string chosen =
+            "The scale chose this outcome: of those the weighings"
+            " allowed, it left the odd coin hardest to find.";
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), chosen), 3);
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find("lucky"), std::string::npos) << line;
+        }
+        EXPECT_EQ(lines.back(),
+                  "The odd coin is not proved, and in Proof Mode no guess among coins 11 and 12"
+                  " can find it.");
+        return;
+    }
+    FAIL() << "no seed of 300 balanced the first weighing";
+}
+
+TEST_F(ProofModeBoardTest, TheNormalModesAccountSaysNothingOfProofMode) {
+    WeighAndSettle({1}, {2});
+    const std::vector<std::string> lines = analysis::Lines(analysis::WhatTheWeighingsShow(board));
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("Proof Mode"), std::string::npos) << line;
+        EXPECT_EQ(line.find("The scale chose"), std::string::npos) << line;
+    }
+}
 
 TEST_F(ProofModeBoardTest, TheModeChangesFromTheNextNewGame) {
     EXPECT_FALSE(game().Proof);
