@@ -18,4 +18,8 @@ std::string HelpPagesJson();
 // and the words a screen reader hears, and the board's table of how each mark is drawn.
 std::string WeighingsJson(bool hintAsked);
 
+// The Records window as the board holds the records: its words, each mode's figures and caption,
+// and each of its last games' mark ("proved", "lucky", "missed") and spoken words.
+std::string RecordsJson();
+
 }  // namespace quindle

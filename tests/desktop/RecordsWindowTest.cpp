@@ -33,6 +33,7 @@ class RecordsWindowTest : public QObject {
     void AGuessedGameIsKeptAndTheNextWindowCountsOn();
     void TheWindowShowsEachModesFiguresAndItsLastGamesAsAList();
     void ResetAsksAndKeepsUnlessTheRecordsAreToBeForgotten();
+    void AFewGamesGiveTheFiguresThePageGivesToo();
     void ADamagedOrLaterFileIsSetAsideForFreshRecords_data();
     void ADamagedOrLaterFileIsSetAsideForFreshRecords();
 
@@ -68,6 +69,31 @@ void PlayALuckyGame(GameWindow& game) {
         QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok), Qt::LeftButton);
     });
     game.ClickCoin(12);
+    QTRY_COMPARE(game.Board().Game().Weighings, 0);
+}
+
+// One weighing from empty pans, waited for, the scale levelled after it.
+void Weigh(GameWindow& game, std::initializer_list<CoinIndex> left,
+           std::initializer_list<CoinIndex> right) {
+    const int before = game.Board().Game().Weighings;
+    game.Click("cmdReset");
+    game.Lay(left, right);
+    game.Click("cmdWeigh");
+    QTRY_COMPARE(game.Board().Game().Weighings, before + 1);
+    if (game.Find("cmdResetScale")->isVisible()) {
+        game.Click("cmdResetScale");
+    }
+}
+
+// The guess, its message taken and Play Again answered Yes.
+void Guess(GameWindow& game, CoinIndex coin) {
+    AnswerNextModal([](QWidget* box) {
+        AnswerNextModal([](QWidget* dialog) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdYes"), Qt::LeftButton);
+        });
+        QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    game.ClickCoin(coin);
     QTRY_COMPARE(game.Board().Game().Weighings, 0);
 }
 
@@ -228,6 +254,42 @@ void RecordsWindowTest::ResetAsksAndKeepsUnlessTheRecordsAreToBeForgotten() {
         QCOMPARE(Figures(window, 1), QStringList({"0", "0", "0", "0", "0", "0"}));
         QCOMPARE(HeardList(window, "lstLastProof"), QStringList({"Proof Mode: no game yet"}));
         QCOMPARE(Contents(path), QByteArray("quindle-records-1 0 0 0 0 0 - 0 0 0 0 0 -"));
+    });
+}
+
+// Coin 12 heavy: proved by 12 against 1 and then 1 twice against 2; found by luck and missed
+// after three weighings of 1 against 3; then in Proof Mode the trap, 1-4 against 5-8, 9 against
+// 10 and 11 against 12, and a guess. The browser test RecordsWindow plays the same games on the
+// page and finds the same figures.
+void RecordsWindowTest::AFewGamesGiveTheFiguresThePageGivesToo() {
+    const QTemporaryDir folder;
+    GameWindow game(12, true, folder.path());
+    Weigh(game, {12}, {1});
+    Weigh(game, {1}, {2});
+    Weigh(game, {1}, {2});
+    Guess(game, 12);
+    for (CoinIndex guess : {12, 5}) {
+        for (int n = 0; n < WeighingsPerGame; ++n) {
+            Weigh(game, {1}, {3});
+        }
+        Guess(game, guess);
+    }
+    game.Find<QAction>("mnuProofMode")->trigger();
+    game.Find<QAction>("mnuNewGame")->trigger();
+    Weigh(game, {1, 2, 3, 4}, {5, 6, 7, 8});
+    Weigh(game, {9}, {10});
+    Weigh(game, {11}, {12});
+    Guess(game, 11);
+    QCOMPARE(Contents(folder.filePath("records")),
+             QByteArray("quindle-records-1 1 1 1 0 1 plm 0 0 1 0 0 m"));
+    InTheRecordsWindow(game, [](QWidget* window) {
+        QCOMPARE(Figures(window, 0), QStringList({"3", "2", "1", "1", "0", "1"}));
+        QCOMPARE(Figures(window, 1), QStringList({"1", "0", "0", "0", "0", "0"}));
+        QCOMPARE(HeardList(window, "lstLastNormal"),
+                 QStringList({"Normal: the last 3 games", "Game 1: the coin found with proof",
+                              "Game 2: the coin found by luck", "Game 3: the coin missed"}));
+        QCOMPARE(HeardList(window, "lstLastProof"),
+                 QStringList({"Proof Mode: the last game", "Game 1: the coin missed"}));
     });
 }
 
