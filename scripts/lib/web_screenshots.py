@@ -65,8 +65,7 @@ try:
             driver.execute_script("localStorage.setItem('quindle-records', arguments[0])",
                                   RECORDS)
             driver.refresh()
-            page_driver.wait_until(lambda: driver.execute_script(
-                "return !!window.quindlePage && !window.quindlePage.busy()"), what="the game")
+            page_driver.wait_for_game(driver, what="the game again")
             click("mnuGame")
             click("mnuRecords")
             time.sleep(0.3)
