@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -272,6 +273,37 @@ TEST(ProofModeTest, EveryOutcomeShownAgreesWithTheDealAtEveryStepOfRandomGames) 
         finalDeals.insert({odd.Coin, odd.Heavy});
     }
     EXPECT_EQ(finalDeals.size(), 24u) << "every coin, light and heavy, is dealt in the end";
+}
+
+// Whatever coin the game was dealt, the board shows the hardest outcome of a first weighing: one
+// against one leaves twenty possibilities on a balance, three against three twelve, and five
+// against five's ten coins either way are more than two weighings are sure of.
+TEST(ProofModeTest, TheScaleShowsTheHardestFirstOutcomeWhateverTheDeal) {
+    const std::vector<std::tuple<std::vector<CoinIndex>, std::vector<CoinIndex>, bool>> cases{
+        {{1}, {2}, true}, {{1, 2, 3}, {4, 5, 6}, true}, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, false}};
+    for (const auto& [left, right, balances] : cases) {
+        for (CoinIndex odd = FirstCoin; odd <= LastCoin; ++odd) {
+            for (bool heavy : {false, true}) {
+                FakeHost host;
+                DealSource source(odd, heavy);
+                CoinBoard board(host, source);
+                board.SetProofMode(true);
+                board.NewGame();
+                for (CoinIndex i : left) {
+                    board.ChooseAction(ClickAction::Left);
+                    board.CoinClick(i);
+                }
+                for (CoinIndex i : right) {
+                    board.ChooseAction(ClickAction::Right);
+                    board.CoinClick(i);
+                }
+                board.Weigh();
+                EXPECT_EQ(board.Game().Result == WeighResult::Balance, balances)
+                    << left.size() << " against " << right.size() << ", dealt coin " << odd
+                    << (heavy ? " heavy" : " light");
+            }
+        }
+    }
 }
 
 TEST(ProofModeTest, TheClassicSurePlanAlwaysFindsTheCoin) {

@@ -61,8 +61,9 @@ struct Depth {
 };
 
 // Runs a sequence, checking after every step; returns the first broken rule with the step that
-// broke it, or an empty string. Stops early when the program ends.
-std::string RunChecked(const std::vector<Operation>& operations, RandomSource& random,
-                       Depth& depth);
+// broke it, or an empty string. Stops early when the program ends. In Proof Mode, every game of
+// the sequence is dealt in it.
+std::string RunChecked(const std::vector<Operation>& operations, RandomSource& random, Depth& depth,
+                       bool proof = false);
 
 }  // namespace quindle::testing
