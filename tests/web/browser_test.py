@@ -881,8 +881,10 @@ class RecordsWindow(Driving):
         self.click("mnuRecords")
         page_driver.wait_until(lambda: self.shown("records"), what="the Records window")
 
+    # Read at once: the window is filled anew after Reset.
     def figures(self, mode):
-        return [self.text(f"record-{mode}-{row}") for row in range(6)]
+        return self.js("return [0, 1, 2, 3, 4, 5].map(row => document.getElementById("
+                       "`record-${arguments[0]}-${row}`).textContent)", mode)
 
     def heard_list(self, mode):
         return self.js(
@@ -967,8 +969,12 @@ class RecordsWindow(Driving):
             self.assertEqual(self.js("return document.activeElement.id"), "records-keep")
             self.click(answer)
             if answer == "records-keep":
+                page_driver.wait_until(lambda: not self.shown("records-ask"), what="Keep")
                 self.assertEqual(self.figures(0), ["5", "4", "3", "1", "1", "2"])
                 self.assertEqual(self.js("return localStorage.getItem('quindle-records')"), kept)
+        # The window is filled again in the same task that keeps the emptied records.
+        page_driver.wait_until(lambda: self.js("return localStorage.getItem('quindle-records')")
+                               != kept, what="the records forgotten")
         self.assertEqual(self.figures(0), ["0"] * 6)
         self.assertEqual(self.figures(1), ["0"] * 6)
         self.assertEqual(self.heard_list(1), ["UL", "Proof Mode: no game yet"])
