@@ -4,6 +4,7 @@
 // cheap.
 #include <benchmark/benchmark.h>
 
+#include "board/HardestOutcome.h"
 #include "board/analysis/Marks.h"
 #include "board/analysis/WeighingAnalysis.h"
 #include "board/analysis/WholePlan.h"
@@ -158,6 +159,53 @@ void TheWholePlan(benchmark::State& state) {
     }
 }
 BENCHMARK(TheWholePlan)->Unit(benchmark::kMicrosecond);
+
+// Proof Mode's choice of outcome and deal, from a fresh search each time: the dearest weighing
+// of all is the first a board weighs, before its search remembers anything. 1-2 against 3-4
+// leaves sixteen possibilities on a balance, more than two weighings are sure of, and so asks
+// the search of every outcome.
+void ProofModeChoice(benchmark::State& state) {
+    DealSource source(7, false);
+    const Possibilities all;
+    const CoinSet left = CoinBit(1) | CoinBit(2);
+    const CoinSet right = CoinBit(3) | CoinBit(4);
+    for (auto _ : state) {
+        WeighingSearch search;
+        const WeighResult result = HardestOutcome(all, left, right, 2, search, source);
+        const OddCoin odd = OneOf(After(all, left, right, result), source);
+        benchmark::DoNotOptimize(odd);
+    }
+}
+BENCHMARK(ProofModeChoice)->Unit(benchmark::kMicrosecond);
+
+// A whole game of the classic first weighing and two more in Proof Mode, on one board, whose
+// search remembers what it found from one game to the next, as a player's does.
+void ProofModeGame(benchmark::State& state) {
+    DealSource source(1, true);
+    HostedBoard hosted(source);
+    CoinBoard& board = hosted.board;
+    board.SetProofMode(true);
+    Escape(board);
+    for (auto _ : state) {
+        board.NewGame();
+        board.StandardFirstWeighing();
+        board.Weigh();
+        Settle(board, hosted.host);
+        board.ResetScale();
+        board.AllOffScale();
+        board.StandardSecondWeighingTwo();
+        board.Weigh();
+        Settle(board, hosted.host);
+        board.ResetScale();
+        board.AllOffScale();
+        board.StandardSecondWeighingTwo();
+        board.Weigh();
+        Settle(board, hosted.host);
+        board.CoinClick(1);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(ProofModeGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -53,6 +53,8 @@ struct GameState {
     std::string RightNow;
     bool TiltRunning = false;  // the board has asked its host for timer ticks
     CoinIndex Guessed = 0;     // the coin the player guessed; 0 until the guess ends the game
+    // Dealt in Proof Mode: the scale chooses each outcome, and the deal follows it.
+    bool Proof = false;
 
     // The odd coin as the weights hold it.
     OddCoin Odd() const {

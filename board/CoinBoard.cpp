@@ -43,6 +43,7 @@ void CoinBoard::NewGame() {
     }
     AllNotBold();
     DealOddCoin();
+    game_.Proof = proofNext_;
     view_.GuessShown = false;
     view_.ResetScaleShown = false;
     view_.WeighShown = true;

@@ -9,7 +9,9 @@
 #include "board/BoardState.h"
 #include "board/BoardTypes.h"
 #include "board/RandomSource.h"
+#include "board/Records.h"
 #include "board/SavedGame.h"
+#include "board/WeighingSearch.h"
 
 namespace quindle {
 
@@ -22,6 +24,9 @@ class CoinBoard {
     CoinBoard(BoardHost& host, RandomSource& random);
 
     void NewGame();
+    // Whether the next New Game is dealt in Proof Mode: the game under way keeps the mode it was
+    // dealt in.
+    void SetProofMode(bool on) { proofNext_ = on; }
 
     // A weighing the game accepts: the same number of coins on each pan, one to five. Weigh
     // Coins refuses any other with a message: six each can tell nothing of which side the odd
@@ -59,6 +64,11 @@ class CoinBoard {
     // can arrive in the middle of a game, and the window must not speak two languages.
     void RetellTexts();
 
+    // Every game guessed so far, each counted once, at its first guess, in the mode it was dealt
+    // in. The window keeps them between runs and sets them back at the next start.
+    const Records& GameRecords() const { return records_; }
+    void SetRecords(const Records& records) { records_ = records; }
+
     // The game's state in two halves: what the window never shows, and what it draws.
     const GameState& Game() const { return game_; }
     const BoardView& View() const { return view_; }
@@ -71,6 +81,8 @@ class CoinBoard {
     void ClearMotions();
     void AllNotBold();
     void DealOddCoin();
+    void DealHardest(CoinSet left, CoinSet right);
+    void DealAwayFrom(CoinIndex guessed);
 
     // The two pans mirror each other, so each step of placing takes the pan it works on.
     void TryPlace(CoinSide pan, CoinIndex i);
@@ -83,6 +95,7 @@ class CoinBoard {
     std::int16_t& CountOf(CoinSide pan);
     float& TopOf(CoinSide pan);
 
+    std::int16_t PanWeight(CoinSet pan) const;
     void CompareSides(std::int16_t leftSum, std::int16_t rightSum);
     void TipLeft(TiltDirection tilt);
     void RefuseWeighing();
@@ -96,6 +109,7 @@ class CoinBoard {
     void StopTilt();
 
     void CheckGuess(CoinIndex i);
+    void CountGame(CoinIndex guessed);
     void AnswerPlayAgain(PlayAgainAnswer answer);
 
     bool Playable(const saved::SavedGame& saved) const;
@@ -110,6 +124,10 @@ class CoinBoard {
     RandomSource& random_;
     GameState game_;
     BoardView view_;
+    bool proofNext_ = false;
+    Records records_;
+    // Proof Mode's scale asks at every weighing which outcomes leave a sure plan.
+    WeighingSearch search_;
 };
 
 }  // namespace quindle

@@ -62,6 +62,7 @@ saved::SavedGame CoinBoard::Save() const {
     saved.ResetScaleShown = view_.ResetScaleShown;
     saved.GuessShown = view_.GuessShown;
     saved.Guessed = game_.Guessed;
+    saved.Proof = game_.Proof;
     return saved;
 }
 
@@ -107,6 +108,7 @@ bool CoinBoard::Restore(const saved::SavedGame& saved) {
     view_.ResetScaleShown = saved.ResetScaleShown;
     view_.GuessShown = saved.GuessShown;
     game_.Guessed = saved.Guessed;
+    game_.Proof = saved.Proof;
     if (saved.TiltRunning) {
         SwitchTiltTimer(true);
     }

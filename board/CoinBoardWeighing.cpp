@@ -63,14 +63,10 @@ void CoinBoard::Weigh() {
 
     RecordedWeighing& recorded = game_.Recorded(k);
     recorded = {};
-    std::int16_t leftSum = 0;
-    std::int16_t rightSum = 0;
     for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
         if (game_.Side(i) == CoinSide::Left) {
-            leftSum = static_cast<std::int16_t>(leftSum + game_.Weight(i));
             recorded.Left |= CoinBit(i);
         } else if (game_.Side(i) == CoinSide::Right) {
-            rightSum = static_cast<std::int16_t>(rightSum + game_.Weight(i));
             recorded.Right |= CoinBit(i);
         }
     }
@@ -79,11 +75,25 @@ void CoinBoard::Weigh() {
     game_.LeftNow = game_.LeftList(k);
     game_.RightNow = game_.RightList(k);
 
-    if (AcceptsWeighing(game_.LeftCount, game_.RightCount)) {
-        CompareSides(leftSum, rightSum);
-    } else {
+    if (!AcceptsWeighing(game_.LeftCount, game_.RightCount)) {
         RefuseWeighing();
+        return;
     }
+    // The deal changes before the pans are summed, so that the scale weighs it as any deal.
+    if (game_.Proof) {
+        DealHardest(recorded.Left, recorded.Right);
+    }
+    CompareSides(PanWeight(recorded.Left), PanWeight(recorded.Right));
+}
+
+std::int16_t CoinBoard::PanWeight(CoinSet pan) const {
+    std::int16_t sum = 0;
+    for (CoinIndex i = FirstCoin; i <= LastCoin; ++i) {
+        if (Holds(pan, i)) {
+            sum = static_cast<std::int16_t>(sum + game_.Weight(i));
+        }
+    }
+    return sum;
 }
 
 // Uneven pans, empty pans or six coins on each: the message says which.

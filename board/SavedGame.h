@@ -46,6 +46,7 @@ struct SavedGame {
     CoinIndex Guessed = 0;
     CoinArray<SavedCoin> Coins;
     WeighingArray<RecordedWeighing> Recorded;
+    bool Proof = false;  // dealt in Proof Mode
 
     bool operator==(const SavedGame&) const = default;
 };
@@ -67,7 +68,8 @@ constexpr Range Twips{-20000, 20000};
 
 // Every field of a game in the order its text holds them, each with the values it may take: the
 // one list that both writing and reading a text go through. Game is SavedGame, or a const one to
-// write; visit(field, range) is called once a field.
+// write; visit(field, range) is called once a field. The first version's text holds these;
+// ForEachLaterField's follow them in the next.
 template <typename Game, typename Visit>
 void ForEachField(Game& game, Visit visit) {
     visit(game.OddCoin, Range{FirstCoin, LastCoin});
@@ -100,6 +102,12 @@ void ForEachField(Game& game, Visit visit) {
         visit(weighing.Right, Range{0, AllCoins});
         visit(weighing.Result, Between(WeighResult::NotWeighed, WeighResult::Lighter));
     }
+}
+
+// The fields the second version added after the first's.
+template <typename Game, typename Visit>
+void ForEachLaterField(Game& game, Visit visit) {
+    visit(game.Proof, Flag);
 }
 
 }  // namespace quindle::saved

@@ -13,12 +13,14 @@
 // same.
 namespace quindle::saved {
 
-// The first word of every text; a text with any other is refused.
-constexpr std::string_view Version = "quindle-game-1";
+// The first word of every text written now. A text of the first version, from before Proof Mode,
+// is read as a game of the normal mode; a text with any other first word is refused.
+constexpr std::string_view Version = "quindle-game-2";
+constexpr std::string_view FirstVersion = "quindle-game-1";
 
 std::string Write(const SavedGame& game);
 
-// The game a text holds, or nothing if the text is not one this version wrote: any word out of
+// The game a text holds, or nothing if the text is not one either version wrote: any word out of
 // place, out of its field's range, missing or left over refuses the whole text. Whether the game
 // it holds could have been played is the board's to judge (CoinBoard::Restore).
 std::optional<SavedGame> Read(std::string_view text);

@@ -2,19 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/KeptGame.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
 #include "board/CoinBoard.h"
 #include "board/SavedGameText.h"
+#include "desktop/WholeFile.h"
 
 namespace quindle {
 
@@ -33,24 +29,6 @@ bool Restore(const QString& path, CoinBoard& board) {
     const std::optional<saved::SavedGame> game =
         saved::Read(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     return game && board.Restore(*game);
-}
-
-// Writes the text to a file of its own in the same folder and renames that over the kept one once
-// it is whole: a rename replaces a file in one step, so a reader, or a crash, finds the old game
-// or the new one, never part of either. Nothing is synced to the disk: a tilt is kept at every
-// tick, on the thread that draws it, and a power cut that loses the newest text leaves at worst a
-// file the next start sets aside. Returns what went wrong, or nothing.
-QString WriteWhole(const QString& path, const QByteArray& text) {
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open() || file.write(text) != text.size() || !file.flush()) {
-        return file.errorString();
-    }
-    if (std::rename(QFile::encodeName(file.fileName()).constData(),
-                    QFile::encodeName(path).constData()) != 0) {
-        return QString::fromLocal8Bit(std::strerror(errno));
-    }
-    file.setAutoRemove(false);
-    return {};
 }
 
 }  // namespace
@@ -89,7 +67,7 @@ void KeptGame::Keep(const CoinBoard& board) {
         return;
     }
     const QString failure =
-        WriteWhole(Path(), QByteArray::fromStdString(saved::Write(board.Save())));
+        whole_file::WriteWhole(Path(), QByteArray::fromStdString(saved::Write(board.Save())));
     if (!failure.isEmpty()) {
         Complain(QStringLiteral("Quindle: the game cannot be kept in %1: %2").arg(Path(), failure));
     }
@@ -101,9 +79,7 @@ void KeptGame::Forget() {
 }
 
 void KeptGame::SetAside() {
-    const QString aside =
-        Path() + QStringLiteral(".refused-") +
-        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"));
+    const QString aside = whole_file::AsideName(Path());
     if (QDir(folder_).rename(Path(), aside)) {
         Complain(QStringLiteral("Quindle: the kept game could not be dealt back; it is set aside "
                                 "as %1")

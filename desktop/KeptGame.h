@@ -20,6 +20,7 @@ class KeptGame {
 
     explicit KeptGame(QString folder);
 
+    QString Folder() const { return folder_; }
     QString Path() const;
 
     // Deals the kept game back onto the board and says whether it did. A file that cannot be read,

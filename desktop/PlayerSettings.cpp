@@ -14,6 +14,7 @@ QSettings Stored() {
 }
 
 const char* const MarksKey = "paintMarks";
+const char* const ProofModeKey = "proofMode";
 
 }  // namespace
 
@@ -23,6 +24,14 @@ bool MarksShown() {
 
 void KeepMarksShown(bool shown) {
     Stored().setValue(MarksKey, shown);
+}
+
+bool ProofMode() {
+    return Stored().value(ProofModeKey, false).toBool();
+}
+
+void KeepProofMode(bool on) {
+    Stored().setValue(ProofModeKey, on);
 }
 
 }  // namespace quindle::player_settings

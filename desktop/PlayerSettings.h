@@ -10,4 +10,8 @@ namespace quindle::player_settings {
 bool MarksShown();
 void KeepMarksShown(bool shown);
 
+// Whether new games are dealt in Proof Mode; off until the player turns it on.
+bool ProofMode();
+void KeepProofMode(bool on);
+
 }  // namespace quindle::player_settings

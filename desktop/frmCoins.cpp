@@ -19,6 +19,7 @@
 #include "desktop/GameFont.h"
 #include "desktop/GameIcon.h"
 #include "desktop/KeptGame.h"
+#include "desktop/MenuItemAccessible.h"
 #include "desktop/PanBar.h"
 #include "desktop/ResultsPanelView.h"
 #include "desktop/Twips.h"
@@ -29,10 +30,12 @@ namespace quindle {
 // The load of the window: the board, made with the window, has captured the layout; the window
 // takes its place and size, and the kept game is dealt back, or a first game dealt. The caller
 // shows the window.
-frmCoins::frmCoins(RandomSource& random, KeptGame& kept) : board_(*this, random), kept_(kept) {
+frmCoins::frmCoins(RandomSource& random, KeptGame& kept)
+    : board_(*this, random), kept_(kept), keptRecords_(kept.Folder()) {
     // Coins are buttons to assistive technology. Qt keeps a factory only once, however many
     // windows install it.
     QAccessible::installFactory(CoinAccessible::Factory);
+    QAccessible::installFactory(MenuItemAccessible::Factory);
     setObjectName("frmCoins");
     setWindowTitle("Quindle");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -43,6 +46,7 @@ frmCoins::frmCoins(RandomSource& random, KeptGame& kept) : board_(*this, random)
     BuildControls();
     BuildMenus();
     RestoreMarks();
+    RestoreProofMode();
     tmr1.setObjectName("tmr1");
     tmr1.setInterval(TiltTickInterval);
     tmr1.setTimerType(Qt::PreciseTimer);
@@ -80,6 +84,7 @@ void frmCoins::moveEvent(QMoveEvent* event) {
 // As the page does after a reload: the kept game if the board takes it back, a tilt that was
 // running running on; otherwise a new deal, kept at once in place of whatever was refused.
 void frmCoins::DealFirstGame() {
+    board_.SetRecords(keptRecords_.DealBack());
     if (kept_.DealBack(board_)) {
         Redraw();
     } else {
@@ -97,6 +102,7 @@ void frmCoins::Handle(const std::function<void(CoinBoard&)>& operation) {
     --handling_;
     if (handling_ == 0) {
         kept_.Keep(board_);
+        keptRecords_.Keep(board_.GameRecords());
     }
 }
 

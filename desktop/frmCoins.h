@@ -12,6 +12,7 @@
 #include "board/IndexedArray.h"
 #include "board/view/Controls.h"
 #include "board/view/Keys.h"
+#include "desktop/KeptRecords.h"
 
 class QAbstractButton;
 class QLabel;
@@ -28,6 +29,7 @@ class frmHow;
 class frmPlayAgain;
 class frmWeighings;
 class frmWholePlan;
+class frmRecords;
 class frmWhatIs;
 
 // The main window: owns the one board, forwards every click, menu command and timer tick to it
@@ -61,6 +63,9 @@ class frmCoins final : public QMainWindow, public BoardHost {
     void ShowMarks(bool shown);
     void RestoreMarks();
     void MarksChosen();
+    void RestoreProofMode();
+    void ProofModeChosen();
+    void ShowRecords();
     void FocusCoinAfter(CoinIndex coin, keys::Arrow arrow);
     void FitToFrame();
     void DealFirstGame();
@@ -81,6 +86,7 @@ class frmCoins final : public QMainWindow, public BoardHost {
 
     CoinBoard board_;
     KeptGame& kept_;
+    KeptRecords keptRecords_;
     // How many events are being handled: a tilt tick handled while another event's message box
     // waits is handled inside that event.
     int handling_ = 0;
@@ -110,6 +116,7 @@ class frmCoins final : public QMainWindow, public BoardHost {
     QPointer<frmAbout> about_;
     QPointer<frmWeighings> weighings_;
     QPointer<frmWholePlan> wholePlan_;
+    QPointer<frmRecords> records_;
 };
 
 }  // namespace quindle

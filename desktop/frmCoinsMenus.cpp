@@ -13,6 +13,7 @@
 #include "desktop/frmAbout.h"
 #include "desktop/frmCoins.h"
 #include "desktop/frmHow.h"
+#include "desktop/frmRecords.h"
 #include "desktop/frmWeighings.h"
 #include "desktop/frmWhatIs.h"
 #include "desktop/frmWholePlan.h"
@@ -76,6 +77,34 @@ void frmCoins::MarksChosen() {
     ShowMarks(shown);
 }
 
+// As the marks are: the setting as the player left it, for the games dealt from now on. The
+// first game, dealt after this, takes it; a game dealt back keeps its own.
+void frmCoins::RestoreProofMode() {
+    const bool on = player_settings::ProofMode();
+    findChild<QAction*>("mnuProofMode")->setChecked(on);
+    board_.SetProofMode(on);
+}
+
+void frmCoins::ProofModeChosen() {
+    const bool on = findChild<QAction*>("mnuProofMode")->isChecked();
+    player_settings::KeepProofMode(on);
+    board_.SetProofMode(on);
+}
+
+// The window shows the records as the board holds them; Reset, once confirmed there, is an event
+// of the main window's like any other, so the emptied records are kept as it ends.
+void frmCoins::ShowRecords() {
+    if (records_.isNull()) {
+        records_ = new frmRecords(this);
+        connect(records_, &frmRecords::resetConfirmed, this, [this] {
+            Handle([](CoinBoard& board) { board.SetRecords({}); });
+            records_->ShowRecords(board_.GameRecords());
+        });
+    }
+    records_->ShowRecords(board_.GameRecords());
+    records_->exec();
+}
+
 // What each item of the menu bar does, by its name.
 std::function<void()> frmCoins::MenuCommand(const std::string& item) {
     const std::map<std::string, std::function<void()>> commands{
@@ -85,6 +114,8 @@ std::function<void()> frmCoins::MenuCommand(const std::string& item) {
         {"mnuWeighings", [this] { ShowWeighings(); }},
         {"mnuNewGame", [this] { Handle(&CoinBoard::NewGame); }},
         {"mnuMarks", [this] { MarksChosen(); }},
+        {"mnuProofMode", [this] { ProofModeChosen(); }},
+        {"mnuRecords", [this] { ShowRecords(); }},
         {"mnuQuit", [this] { EndProgram(); }},
         {"mnuSFW", [this] { Handle(&CoinBoard::StandardFirstWeighing); }},
         {"mnuSSW1", [this] { Handle(&CoinBoard::StandardSecondWeighingOne); }},
@@ -107,6 +138,9 @@ void frmCoins::BuildMenus() {
                 QAction* action = shown->addAction(item.Caption, this, MenuCommand(item.Name));
                 action->setObjectName(item.Name);
                 action->setCheckable(item.Checkable);
+                if (item.Description != nullptr) {
+                    action->setStatusTip(item.Description);
+                }
             }
             if (item.CtrlFunctionKey != 0) {
                 auto* shortcut = new QShortcut(

@@ -59,6 +59,8 @@ void MenuBar(JsonText& json) {
                                                       : "F" + std::to_string(item.CtrlFunctionKey));
                             json.Field("separatorAbove", item.SeparatorAbove);
                             json.Field("checkable", item.Checkable);
+                            json.Field("description",
+                                       item.Description == nullptr ? "" : item.Description);
                         });
                     }
                 });

@@ -12,8 +12,10 @@
 #include "board/analysis/Marks.h"
 #include "board/analysis/WeighingAnalysis.h"
 #include "board/analysis/WholePlan.h"
+#include "board/view/Captions.h"
 #include "board/view/Fitting.h"
 #include "board/view/HelpPages.h"
+#include "board/view/RecordsWords.h"
 #include "board/view/SpokenWords.h"
 #include "web/JsonParts.h"
 #include "web/JsonText.h"
@@ -184,6 +186,77 @@ std::string ViewJson() {
             for (int p = 0; p < WeighingsPerGame; ++p) {
                 Panel(json, view.Results(p));
             }
+        });
+    });
+    return json.Text();
+}
+
+namespace {
+
+constexpr std::array<std::pair<GameResult, const char*>, 3> RecordMarks{
+    {{GameResult::Proved, "proved"}, {GameResult::Lucky, "lucky"}, {GameResult::Missed, "missed"}}};
+
+const char* MarkOf(GameResult result) {
+    for (const auto& [each, mark] : RecordMarks) {
+        if (each == result) {
+            return mark;
+        }
+    }
+    return "";
+}
+
+void ModeRecordsJson(JsonText& json, const ModeRecords& mode, bool proof) {
+    json.Object([&] {
+        json.Field("name", records_words::ModeName(proof));
+        json.Key("figures");
+        json.Array([&] {
+            for (const records_words::Figure& figure : records_words::Figures(mode)) {
+                json.Object([&] {
+                    json.Field("label", figure.Label);
+                    json.Field("value", figure.Value);
+                });
+            }
+        });
+        json.Field("caption", records_words::LastGamesCaption(mode, proof));
+        json.Key("last");
+        json.Array([&] {
+            int number = 0;
+            for (GameResult result : mode.Last) {
+                json.Object([&] {
+                    json.Field("mark", MarkOf(result));
+                    json.Field("spoken", records_words::SpokenGame(++number, result));
+                });
+            }
+        });
+    });
+}
+
+}  // namespace
+
+std::string RecordsJson() {
+    const Records& records = Board().GameRecords();
+    JsonText json;
+    json.Object([&] {
+        json.Field("title", records_words::Title());
+        json.Field("reset", records_words::Reset());
+        json.Field("resetTitle", records_words::ResetTitle());
+        json.Field("resetQuestion", records_words::ResetQuestion());
+        json.Field("resetAnswer", records_words::ResetAnswer());
+        json.Field("keepAnswer", records_words::KeepAnswer());
+        json.Field("ok", captions::Ok());
+        json.Key("key");
+        json.Array([&] {
+            for (const auto& shown : RecordMarks) {
+                json.Object([&] {
+                    json.Field("mark", shown.second);
+                    json.Field("word", records_words::KeyWord(shown.first));
+                });
+            }
+        });
+        json.Key("modes");
+        json.Array([&] {
+            ModeRecordsJson(json, records.Normal, false);
+            ModeRecordsJson(json, records.Proof, true);
         });
     });
     return json.Text();

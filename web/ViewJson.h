@@ -21,4 +21,8 @@ std::string WeighingsJson(bool hintAsked);
 // The whole of a sure plan, with the player's game on it: its heading, and its rows as a tree.
 std::string WholePlanJson();
 
+// The Records window as the board holds the records: its words, each mode's figures and caption,
+// and each of its last games' mark ("proved", "lucky", "missed") and spoken words.
+std::string RecordsJson();
+
 }  // namespace quindle

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board/CoinBoard.h"
+#include "board/RecordsText.h"
 #include "board/SavedGameText.h"
 #include "board/TimeOfDaySource.h"
 #include "board/language/Translated.h"
@@ -55,6 +56,15 @@ std::string SavedText() {
 bool RestoreText(const std::string& text) {
     const std::optional<saved::SavedGame> game = saved::Read(text);
     return game && Board().Restore(*game);
+}
+
+// The records too are kept as the board writes them, and a text it refuses is not dealt back.
+bool RestoreRecordsText(const std::string& text) {
+    const std::optional<Records> records = records::Read(text);
+    if (records) {
+        Board().SetRecords(*records);
+    }
+    return records.has_value();
 }
 
 }  // namespace
@@ -99,6 +109,15 @@ EMSCRIPTEN_KEEPALIVE const char* quindle_saved() {
 EMSCRIPTEN_KEEPALIVE int quindle_restore(const char* text) {
     return RestoreText(text) ? 1 : 0;
 }
+EMSCRIPTEN_KEEPALIVE const char* quindle_records() {
+    return Handed(RecordsJson());
+}
+EMSCRIPTEN_KEEPALIVE const char* quindle_records_text() {
+    return Handed(records::Write(Board().GameRecords()));
+}
+EMSCRIPTEN_KEEPALIVE int quindle_restore_records(const char* text) {
+    return RestoreRecordsText(text) ? 1 : 0;
+}
 
 // The events the page forwards, one export each.
 EMSCRIPTEN_KEEPALIVE void quindle_new_game() {
@@ -110,6 +129,14 @@ EMSCRIPTEN_KEEPALIVE void quindle_click(int control) {
     if (control >= 0 && static_cast<std::size_t>(control) < window.size()) {
         controls::Send(Board(), window[static_cast<std::size_t>(control)].OnClick);
     }
+}
+// A player's setting for the games dealt from now on, and the records forgotten after Reset has
+// asked: neither can open a dialog.
+EMSCRIPTEN_KEEPALIVE void quindle_set_proof_mode(int on) {
+    Board().SetProofMode(on != 0);
+}
+EMSCRIPTEN_KEEPALIVE void quindle_reset_records() {
+    Board().SetRecords({});
 }
 EMSCRIPTEN_KEEPALIVE void quindle_tilt_step() {
     Board().TiltStep();

@@ -434,9 +434,16 @@ std::string ProvedLine(const Possibilities& now) {
                 {{"coin", coin}});
 }
 
-std::string VerdictLine(const WeighingReport& report, int weighingsLeft) {
+std::string VerdictLine(const WeighingReport& report, int weighingsLeft, bool proof) {
     if (Proves(report.After)) {
         return ProvedLine(report.After);
+    }
+    if (weighingsLeft == 0 && proof) {
+        // TRANSLATORS: in the account after the third weighing of a game of Proof Mode, when it
+        // left the coin open: {coins} is the coins it may still be ("coins 11 and 12").
+        return Fill(Translated("The odd coin is not proved, and in Proof Mode no guess among"
+                               " {coins} can find it."),
+                    {{"coins", CoinsPhrase(report.After.Coins())}});
     }
     if (weighingsLeft == 0) {
         // TRANSLATORS: in the account after the third weighing, when it left the coin open:
@@ -467,6 +474,14 @@ std::string PictureCaption(const char* caption, const Possibilities& open) {
 
 Section Start(const GameAnalysis& analysis) {
     std::vector<std::string> lines;
+    if (analysis.Proof) {
+        lines.push_back(
+            // TRANSLATORS: the account's first line in a game of Proof Mode, what the mode does.
+            Translated("This game is in Proof Mode: at each weighing the scale chooses, of the"
+                       " outcomes the weighings so far allow, the one that leaves the odd coin"
+                       " hardest to find, and the coin is dealt to fit. Only a plan that is sure"
+                       " of the coin, whatever the scale shows, finds it."));
+    }
     lines.push_back(
         // TRANSLATORS: the account's first line: {coins} is the number of coins, {all} "24
         // possibilities".
@@ -496,7 +511,19 @@ Section Start(const GameAnalysis& analysis) {
                     {}}};
 }
 
-Section Weighing(std::size_t k, const WeighingReport& report) {
+// In Proof Mode no outcome is luck: the scale chose it.
+std::string ChosenLine(const WeighingReport& report, bool proof) {
+    if (proof) {
+        return Translated(
+            // TRANSLATORS: in the account of a game of Proof Mode, after the sentence on the
+            // player's weighing.
+            "The scale chose this outcome: of those the weighings allowed, it left the odd coin"
+            " hardest to find.");
+    }
+    return LuckLine(report);
+}
+
+Section Weighing(std::size_t k, const WeighingReport& report, bool proof) {
     const std::array<const char*, WeighingsPerGame> after{
         // TRANSLATORS: the caption of a picture of the possibilities in the account: {count} and
         // {all} are numbers of possibilities ("8", "24").
@@ -520,12 +547,12 @@ Section Weighing(std::size_t k, const WeighingReport& report) {
         lines.push_back(NothingNewLine(report));
     } else {
         lines.push_back(QualityLine(report, weighingsLeft));
-        if (const std::string luck = LuckLine(report); !luck.empty()) {
-            lines.push_back(luck);
+        if (const std::string chosen = ChosenLine(report, proof); !chosen.empty()) {
+            lines.push_back(chosen);
         }
     }
     lines.push_back(StillPossibleLine(report.After));
-    lines.push_back(VerdictLine(report, weighingsLeft - 1));
+    lines.push_back(VerdictLine(report, weighingsLeft - 1, proof));
     return {lines, Picture{PictureCaption(after.at(k), report.After), report.After, {}}};
 }
 
@@ -808,7 +835,7 @@ Section End(const GameAnalysis& analysis) {
 std::vector<Section> AnalysisSections(const GameAnalysis& analysis) {
     std::vector<Section> sections{Start(analysis)};
     for (std::size_t k = 0; k < analysis.Weighings.size(); ++k) {
-        sections.push_back(Weighing(k, analysis.Weighings[k]));
+        sections.push_back(Weighing(k, analysis.Weighings[k], analysis.Proof));
     }
     if (analysis.WeighingUnderWay) {
         sections.push_back(

@@ -104,6 +104,7 @@ GameAnalysis Analyse(const Position& position) {
     const GameState& game = position.Game;
     WeighingSearch search;
     GameAnalysis analysis;
+    analysis.Proof = game.Proof;
     Possibilities now;
     analysis.BestFirst = search.BestWeighing(now, WeighingsPerGame);
     for (int k = 0; k < game.Weighings; ++k) {

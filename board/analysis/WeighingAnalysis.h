@@ -10,7 +10,7 @@
 #include "board/BoardState.h"
 #include "board/CoinBoard.h"
 #include "board/Possibilities.h"
-#include "board/analysis/WeighingSearch.h"
+#include "board/WeighingSearch.h"
 
 // What the weighings of a game show, for the window that teaches the puzzle. It reads the
 // game's state and changes nothing.
@@ -70,6 +70,8 @@ struct GameAnalysis {
     // The player asked for a good weighing; one is given while weighings are left.
     bool HintAsked = false;
     std::optional<Hint> Asked;
+    // Dealt in Proof Mode: the scale chose every outcome, so none was luck.
+    bool Proof = false;
     // The coin the player guessed; 0 while the game goes on, and then nothing below is told.
     CoinIndex Guessed = 0;
     CoinIndex OddCoin = 0;

@@ -9,7 +9,7 @@
 
 #include "board/BoardState.h"
 #include "board/Possibilities.h"
-#include "board/analysis/WeighingSearch.h"
+#include "board/WeighingSearch.h"
 
 // The whole of a plan that always finds the odd coin, every outcome of every weighing, with the
 // player's own game laid over it. It reads the game's state and changes nothing.

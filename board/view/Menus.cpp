@@ -40,6 +40,20 @@ std::vector<Menu> Bar() {
           // colour on the colour buttons and the painted coins, for players who do not tell the
           // colours apart; "&" marks its letter, unique in the menu.
           {"mnuMarks", Translated("Mark &Colors"), 0, false, true},
+          // A player's setting too, but one the game it deals keeps: a game in progress keeps
+          // the mode it was dealt in, and its saved text carries it.
+          // TRANSLATORS: an item of the Game menu, ticked when on: the games dealt from then on
+          // are in Proof Mode, where the scale keeps the odd coin hidden as long as it can; "&"
+          // marks its letter, unique in the menu.
+          {"mnuProofMode", Translated("&Proof Mode"), 0, false, true,
+           // TRANSLATORS: what a screen reader says of the Game menu's item Proof Mode besides
+           // its name.
+           Translated("The scale hides the odd coin as long as the weighings allow, so only a"
+                      " plan that is sure of the coin finds it. A change applies from the next"
+                      " new game.")},
+          // TRANSLATORS: an item of the Game menu that opens the Records window; "&" marks its
+          // letter, unique in the menu.
+          {"mnuRecords", Translated("&Records")},
           // TRANSLATORS: the item of the Game menu that ends the program; "&" marks its letter,
           // unique in the menu.
           {"mnuQuit", Translated("&Quit")},

@@ -18,6 +18,8 @@ struct Item {
     bool SeparatorAbove = false;
     // The item is a setting, on or off, and shows which beside its caption.
     bool Checkable = false;
+    // What a screen reader says of the item besides its caption; nullptr for nothing more.
+    const char* Description = nullptr;
 };
 
 struct Menu {
@@ -26,8 +28,8 @@ struct Menu {
     std::vector<Item> Items;
 };
 
-// From the left: Help, then Game with the paints' marks and its three hidden demonstration
-// weighings.
+// From the left: Help, then Game with the paints' marks, Proof Mode, the records and its three
+// hidden demonstration weighings.
 const std::vector<Menu>& MenuBar();
 
 }  // namespace quindle::menus

@@ -3,9 +3,10 @@
 """Shoots the web edition as a player sees it: at device pixel ratio 1 and 2, on a phone's
 screen, zoomed, in the system's dark look and in high contrast, at the start, after a tipped weighing,
 with How To Play open and with What The Weighings Show open, before and after Show A Good
-Weighing, and with The Whole Plan open over it. The browser prefers the languages the environment
-asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as the desktop game reads them); the pictures go to
-SHOTS/web in English, to SHOTS/web-LANG in the language the page speaks.
+Weighing, with The Whole Plan open over it, and with the Records window open after a few games.
+The browser prefers the languages the environment asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG,
+as the desktop game reads them); the pictures go to SHOTS/web in English, to SHOTS/web-LANG in
+the language the page speaks.
     web_screenshots.py SITE_FOLDER SHOTS"""
 import os
 import sys
@@ -16,6 +17,8 @@ from quindle_tools import page as page_driver
 from quindle_tools.tour import TO_TIPPED
 
 site_folder, shots = sys.argv[1], sys.argv[2]
+# A few games' worth of records, for the Records window to show.
+RECORDS = "quindle-records-1 5 1 1 2 2 plppmpp 2 0 3 1 1 mmpmp"
 # As a browser names them: "pt-BR" for pt_BR.
 preferred = [name.replace("_", "-") for name in language.wanted()] or None
 site = page_driver.Site(site_folder)
@@ -62,6 +65,16 @@ try:
             click("weighings-plan")
             time.sleep(0.3)
             driver.save_screenshot(f"{out}/{name}-plan.png")
+            driver.execute_script(
+                "document.querySelectorAll('dialog[open]').forEach(open => open.close())")
+            driver.execute_script("localStorage.setItem('quindle-records', arguments[0])",
+                                  RECORDS)
+            driver.refresh()
+            page_driver.wait_for_game(driver, what="the game again")
+            click("mnuGame")
+            click("mnuRecords")
+            time.sleep(0.3)
+            driver.save_screenshot(f"{out}/{name}-records.png")
         finally:
             driver.quit()
 finally:

@@ -51,17 +51,18 @@ double Share(int part, int whole) {
     return whole == 0 ? 0 : static_cast<double>(part) / whole;
 }
 
-// Any sequence of play, ticks at any moment and answers of every kind included, keeps every
-// rule of the board after every step. A failure prints rapidcheck's seed and the shortest
-// sequence it found.
+// Any sequence of play, ticks at any moment and answers of every kind included, in either mode,
+// keeps every rule of the board after every step. A failure prints rapidcheck's seed and the
+// shortest sequence it found.
 TEST(BoardModel, AnySequenceOfPlayKeepsTheBoardWhole) {
     Depth depth;
     const bool held = rc::check([&depth] {
         const auto odd = *rc::gen::inRange(1, 13);
         const auto heavy = *rc::gen::arbitrary<bool>();
+        const auto proof = *rc::gen::arbitrary<bool>();
         const auto operations = *rc::gen::container<std::vector<Operation>>(AnyOperation());
         DealSource source(static_cast<CoinIndex>(odd), heavy);
-        const std::string broken = RunChecked(operations, source, depth);
+        const std::string broken = RunChecked(operations, source, depth, proof);
         if (!broken.empty()) {
             RC_FAIL(broken);
         }

@@ -51,7 +51,9 @@ TEST_F(German, TheGameMenu) {
     const std::vector<menus::Item>& items = menus::MenuBar()[1].Items;
     EXPECT_STREQ(items.at(0).Caption, "&Neues Spiel");
     EXPECT_STREQ(items.at(1).Caption, "&Farben kennzeichnen");
-    EXPECT_STREQ(items.at(2).Caption, "&Beenden");
+    EXPECT_STREQ(items.at(2).Caption, "Be&weismodus");
+    EXPECT_STREQ(items.at(3).Caption, "&Statistik");
+    EXPECT_STREQ(items.at(4).Caption, "&Beenden");
 }
 
 // Each kind of cell, heard and written: a good weighing's picture with 9 and 10 still open either

@@ -53,10 +53,10 @@ TEST(MenuBar, HelpThenGameWithTheDemonstrationsHiddenOnCtrlF5ToF7) {
     EXPECT_STREQ(bar[0].Caption, "&Help");
     EXPECT_STREQ(bar[1].Name, "mnuGame");
     EXPECT_STREQ(bar[1].Caption, "Ga&me");
-    ASSERT_EQ(bar[1].Items.size(), 6U);
+    ASSERT_EQ(bar[1].Items.size(), 8U);
     const char* const hidden[] = {"mnuSFW", "mnuSSW1", "mnuSSW2"};
     for (int n = 0; n < 3; ++n) {
-        const menus::Item& item = bar[1].Items[static_cast<std::size_t>(3 + n)];
+        const menus::Item& item = bar[1].Items[static_cast<std::size_t>(5 + n)];
         EXPECT_STREQ(item.Name, hidden[n]);
         EXPECT_EQ(item.Caption, nullptr);
         EXPECT_EQ(item.CtrlFunctionKey, 5 + n);
@@ -84,16 +84,26 @@ TEST(MenuBar, NoTwoMnemonicsClashWithinAMenuOrAcrossTheBar) {
     EXPECT_EQ(titles, "hm");
 }
 
-// The paints' marks follow New Game, a setting that is on or off; no other item is.
-TEST(MenuBar, MarkColorsFollowsNewGameAndIsTheOneItemOnOrOff) {
+// The paints' marks follow New Game, then Proof Mode and the records: the two settings that are
+// on or off, and no other item is; only Proof Mode says more to a screen reader.
+TEST(MenuBar, MarkColorsAndProofModeFollowNewGameAndAreTheItemsOnOrOff) {
     const std::vector<menus::Item>& game = menus::MenuBar().at(1).Items;
     EXPECT_STREQ(game[0].Name, "mnuNewGame");
     EXPECT_STREQ(game[1].Name, "mnuMarks");
     EXPECT_STREQ(game[1].Caption, "Mark &Colors");
-    EXPECT_STREQ(game[2].Name, "mnuQuit");
+    EXPECT_STREQ(game[2].Name, "mnuProofMode");
+    EXPECT_STREQ(game[2].Caption, "&Proof Mode");
+    EXPECT_STREQ(game[2].Description,
+                 "The scale hides the odd coin as long as the weighings allow, so only a plan that"
+                 " is sure of the coin finds it. A change applies from the next new game.");
+    EXPECT_STREQ(game[3].Name, "mnuRecords");
+    EXPECT_STREQ(game[3].Caption, "&Records");
+    EXPECT_STREQ(game[4].Name, "mnuQuit");
     for (const menus::Menu& menu : menus::MenuBar()) {
         for (const menus::Item& item : menu.Items) {
-            EXPECT_EQ(item.Checkable, std::string(item.Name) == "mnuMarks") << item.Name;
+            const std::string name = item.Name;
+            EXPECT_EQ(item.Checkable, name == "mnuMarks" || name == "mnuProofMode") << name;
+            EXPECT_EQ(item.Description != nullptr, name == "mnuProofMode") << name;
         }
     }
 }

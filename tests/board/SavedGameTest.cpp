@@ -52,8 +52,16 @@ TEST_F(SavedGameTest, ATiltDealtBackRunsOnAndIsRecordedAsItWouldHaveBeen) {
 
 // Browsers keep these texts between visits, so a game's text never changes: this one, written
 // out, is the game above (coin 12 heavy, the left pan 20 twips down, 1-4 against 5-8 recorded,
-// 12 and 1 against 2 and 3 tipping).
+// 12 and 1 against 2 and 3 tipping), in the normal mode: the last word.
 constexpr std::string_view KeptText =
+    "quindle-game-2 12 1 4220 0 0 2 1 4300 1 1 1 1 0 0 0"
+    " 2 2 1 2 838 3620 3 1 1 1 3238 3880 3 2 1 1 3238 3580 1 0 1 0 3120 480"
+    " 1 0 1 0 960 840 1 0 1 0 1680 840 1 0 1 0 2400 840 1 0 1 0 3120 840"
+    " 1 0 1 0 960 1200 1 0 1 0 1680 1200 1 0 1 0 2400 1200 2 1 1 2 838 3920"
+    " 30 480 1 4098 12 0 0 0 0 0";
+
+// The same game as the first version wrote it, before Proof Mode.
+constexpr std::string_view FirstVersionText =
     "quindle-game-1 12 1 4220 0 0 2 1 4300 1 1 1 1 0 0 0"
     " 2 2 1 2 838 3620 3 1 1 1 3238 3880 3 2 1 1 3238 3580 1 0 1 0 3120 480"
     " 1 0 1 0 960 840 1 0 1 0 1680 840 1 0 1 0 2400 840 1 0 1 0 3120 840"
@@ -68,6 +76,23 @@ TEST_F(SavedGameTest, AKeptTextReadsAsTheGame) {
     const std::optional<SavedGame> read = saved::Read(KeptText);
     ASSERT_TRUE(read);
     EXPECT_TRUE(*read == board.Save());
+}
+
+TEST_F(SavedGameTest, AFirstVersionTextReadsAsTheSameGameInTheNormalMode) {
+    const std::optional<SavedGame> read = saved::Read(FirstVersionText);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->Proof);
+    EXPECT_TRUE(*read == board.Save());
+}
+
+TEST_F(SavedGameTest, AProofModeGameEndsItsTextInOneAndReadsBackInProofMode) {
+    SavedGame proof = board.Save();
+    proof.Proof = true;
+    const std::string text = saved::Write(proof);
+    EXPECT_EQ(text.substr(text.size() - 10), " 0 0 0 0 1");
+    const std::optional<SavedGame> read = saved::Read(text);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->Proof);
 }
 
 struct BadText {
@@ -120,19 +145,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Corrupted("Empty", [](const std::string&) { return ""; }),
         Corrupted("NotAGame", [](const std::string&) { return "hello"; }),
-        Corrupted("TheVersionAlone", [](const std::string&) { return "quindle-game-1"; }),
+        Corrupted("TheVersionAlone", [](const std::string&) { return "quindle-game-2"; }),
         Corrupted("AnotherVersion",
                   [](const std::string& text) {
-                      return Replaced(text, "quindle-game-1", "quindle-game-2");
+                      return Replaced(text, "quindle-game-2", "quindle-game-3");
                   }),
         Corrupted("AnotherWordOfTheSameLength",
                   [](const std::string& text) {
-                      return Replaced(text, "quindle-game-1", "quindle-gamf-1");
+                      return Replaced(text, "quindle-game-2", "quindle-gamf-2");
                   }),
         Corrupted("ALaterVersion",
                   [](const std::string& text) {
-                      return Replaced(text, "quindle-game-1", "quindle-game-10");
+                      return Replaced(text, "quindle-game-2", "quindle-game-20");
                   }),
+        Corrupted("TheFirstVersionWithTheModeAfter",
+                  [](const std::string& text) {
+                      return Replaced(text, "quindle-game-2", "quindle-game-1");
+                  }),
+        Corrupted("AModeNeitherNormalNorProof",
+                  [](const std::string& text) { return text.substr(0, text.size() - 1) + "2"; }),
         Corrupted("NoVersion",
                   [](const std::string& text) { return text.substr(text.find(' ') + 1); }),
         Corrupted("Truncated",

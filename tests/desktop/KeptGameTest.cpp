@@ -341,7 +341,7 @@ void KeptGameTest::ADamagedFileIsSetAsideForAFreshGame() {
             damaged = QByteArray("\x89PNG\r\n\x1a\n\0\0{\"coins\": 12}", 24);
             break;
         case Damage::LaterVersion:
-            words[0] = "quindle-game-2";
+            words[0] = "quindle-game-3";
             damaged = words.join(' ');
             break;
         case Damage::NeverPlayable:

@@ -162,7 +162,8 @@ void MainWindowLayoutTest::MenusComeHelpFirstWithTheirItems() {
     for (QAction* item : menus[1]->menu()->actions()) {
         gameItems << item->text();
     }
-    QCOMPARE(gameItems, QStringList({"&New Game", "Mark &Colors", "&Quit"}));
+    QCOMPARE(gameItems,
+             QStringList({"&New Game", "Mark &Colors", "&Proof Mode", "&Records", "&Quit"}));
 }
 
 // In logical pixels: Play Again's client area, and its buttons within it.

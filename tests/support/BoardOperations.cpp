@@ -156,9 +156,13 @@ std::string BrokenRoundTrip(const CoinBoard& board, HostedBoard& copy) {
 
 }  // namespace
 
-std::string RunChecked(const std::vector<Operation>& operations, RandomSource& random,
-                       Depth& depth) {
+std::string RunChecked(const std::vector<Operation>& operations, RandomSource& random, Depth& depth,
+                       bool proof) {
     HostedBoard hosted(random);
+    if (proof) {
+        hosted.board.SetProofMode(true);
+        hosted.board.NewGame();
+    }
     return PlayChecked(hosted, operations, depth);
 }
 

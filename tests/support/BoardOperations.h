@@ -61,9 +61,10 @@ struct Depth {
 };
 
 // Runs a sequence, checking after every step; returns the first broken rule with the step that
-// broke it, or an empty string. Stops early when the program ends.
-std::string RunChecked(const std::vector<Operation>& operations, RandomSource& random,
-                       Depth& depth);
+// broke it, or an empty string. Stops early when the program ends. In Proof Mode, every game of
+// the sequence is dealt in it.
+std::string RunChecked(const std::vector<Operation>& operations, RandomSource& random, Depth& depth,
+                       bool proof = false);
 
 // The same on a board as it stands, such as one that has dealt back a kept game.
 std::string PlayChecked(HostedBoard& hosted, const std::vector<Operation>& operations,

@@ -33,6 +33,13 @@ export const board = {
     texts: text('texts'),
     saved: text('saved'),
     restore: kept => game.ccall('quindle_restore', 'number', ['string'], [kept]) === 1,
+    records: text('records'),
+    recordsText: text('records_text'),
+    restoreRecords: kept => game.ccall('quindle_restore_records', 'number', ['string'],
+        [kept]) === 1,
+    // A player's setting for the games dealt from now on: nothing to draw, nothing of the game
+    // to keep.
+    setProofMode: on => game.ccall('quindle_set_proof_mode', null, ['number'], [on ? 1 : 0]),
     // Whether the bytes were a catalogue: the board speaks English when not.
     speak: bytes => game.ccall('quindle_speak', 'number', ['array', 'number'],
         [bytes, bytes.length]) === 1,

@@ -69,6 +69,9 @@ function retell() {
         if (item.caption) {
             setCaption(document.getElementById(item.name), item.caption);
         }
+        if (item.description) {
+            document.getElementById(item.name).setAttribute('aria-description', item.description);
+        }
     }
     captionDialogs(texts.captions);
     retellPage(texts.page);

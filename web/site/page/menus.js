@@ -8,6 +8,8 @@ import {setCaption, letterOf} from './mnemonics.js';
 import {host, showDialog} from './host.js';
 import {printWeighings} from './weighings.js';
 import {toggleMarks} from './marks.js';
+import {toggleProofMode} from './proof.js';
+import {showRecords} from './records.js';
 
 // The help pages are printed the first time one opens in each language the page speaks:
 // starting the game needs neither.
@@ -40,6 +42,8 @@ const COMMANDS = {
     mnuWeighings: showWeighings,
     mnuNewGame: () => handle('quindle_new_game'),
     mnuMarks: toggleMarks,
+    mnuProofMode: toggleProofMode,
+    mnuRecords: showRecords,
     mnuQuit: () => host.endProgram(),
     mnuSFW: () => handle('quindle_standard_first_weighing'),
     mnuSSW1: () => handle('quindle_standard_second_weighing_one'),
@@ -152,6 +156,9 @@ function buildMenu(bar, shown) {
         entry.setAttribute('role', item.checkable ? 'menuitemcheckbox' : 'menuitem');
         entry.tabIndex = -1;
         setCaption(entry, item.caption);
+        if (item.description) {
+            entry.setAttribute('aria-description', item.description);
+        }
         entry.addEventListener('click', () => {
             closeMenus();
             COMMANDS[item.name]();

@@ -14,8 +14,10 @@ import {build, placeParts} from './window.js';
 import {fitToScreen, redraw} from './view.js';
 import {buildMenus} from './menus.js';
 import {buildDialogs, host} from './host.js';
-import {keepGame, resumeGame} from './keep.js';
+import {keepGame, keepRecords, resumeGame, resumeRecords} from './keep.js';
 import {restoreMarks} from './marks.js';
+import {restoreProofMode} from './proof.js';
+import {buildRecords} from './records.js';
 import {languageSpoken, speakChosenLanguage} from './language.js';
 
 const status = document.getElementById('status');
@@ -41,15 +43,24 @@ function offerInstall() {
 
 function start(module) {
     module.host = host;
-    connect(module, {draw: redraw, keep: keepGame});
+    connect(module, {
+        draw: redraw,
+        keep: () => {
+            keepGame();
+            keepRecords();
+        },
+    });
     prepareScale();
     build();
     placeParts();
     buildMenus(layout.menus);
     restoreMarks();
     buildDialogs(layout.captions, layout.keys.playAgain);
+    buildRecords();
     followScreen(fitToScreen);
     status.hidden = true;
+    restoreProofMode();
+    resumeRecords();
     resumeGame();
     requestAnimationFrame(() => {
         // The first frame a player can play on, for whoever measures start-up.

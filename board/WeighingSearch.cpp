@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-#include "board/analysis/WeighingSearch.h"
+#include "board/WeighingSearch.h"
 
 #include <algorithm>
 
