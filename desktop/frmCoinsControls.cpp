@@ -98,15 +98,15 @@ void frmCoins::FindControls() {
     const auto find = [this](auto*& control, const char* name) {
         control = client->findChild<std::remove_reference_t<decltype(control)>>(name);
     };
-    find(lblDirections, "lblDirections");
-    find(picBaseLeft, "picBaseLeft");
-    find(picBaseRight, "picBaseRight");
-    find(cmdLeft, "cmdLeft");
-    find(cmdOff, "cmdOff");
-    find(cmdRight, "cmdRight");
-    find(cmdWeigh, "cmdWeigh");
-    find(cmdResetScale, "cmdResetScale");
-    find(cmdGuess, "cmdGuess");
+    find(lblDirections, controls::named::Directions);
+    find(picBaseLeft, controls::named::LeftPan);
+    find(picBaseRight, controls::named::RightPan);
+    find(cmdLeft, controls::named::Left);
+    find(cmdOff, controls::named::Off);
+    find(cmdRight, controls::named::Right);
+    find(cmdWeigh, controls::named::Weigh);
+    find(cmdResetScale, controls::named::ResetScale);
+    find(cmdGuess, controls::named::Guess);
     // Made in the table's order: the first weighing's first.
     const QList<ResultsPanelView*> panels = client->findChildren<ResultsPanelView*>();
     for (int p = 0; p < WeighingsPerGame; ++p) {

@@ -78,15 +78,15 @@ void AddRecords(std::vector<Control>& rows) {
 // the colour buttons.
 void AddScaleControls(std::vector<Control>& rows) {
     const Control scale[] = {
-        {.Name = "cmdLeft",
+        {.Name = named::Left,
          .Is = Kind::Button,
          .Place = layout::LeftButton,
          .OnClick = Choose(ClickAction::Left)},
-        {.Name = "cmdOff",
+        {.Name = named::Off,
          .Is = Kind::Button,
          .Place = layout::OffButton,
          .OnClick = Choose(ClickAction::Off)},
-        {.Name = "cmdRight",
+        {.Name = named::Right,
          .Is = Kind::Button,
          .Place = layout::RightButton,
          .OnClick = Choose(ClickAction::Right)},
@@ -95,25 +95,25 @@ void AddScaleControls(std::vector<Control>& rows) {
          .Place = layout::AllOffButton,
          .Caption = captions::AllOffScale(),
          .OnClick = {.What = Does::AllOffScale}},
-        {.Name = "picBaseLeft",
+        {.Name = named::LeftPan,
          .Is = Kind::Pan,
          .Place = layout::LeftPan,
          .Spoken = spoken::PanName(CoinSide::Left)},
-        {.Name = "picBaseRight",
+        {.Name = named::RightPan,
          .Is = Kind::Pan,
          .Place = layout::RightPan,
          .Spoken = spoken::PanName(CoinSide::Right)},
-        {.Name = "cmdWeigh",
+        {.Name = named::Weigh,
          .Is = Kind::Button,
          .Place = layout::LowerButton,
          .Caption = captions::WeighCoins(),
          .OnClick = {.What = Does::Weigh}},
-        {.Name = "cmdResetScale",
+        {.Name = named::ResetScale,
          .Is = Kind::Button,
          .Place = layout::LowerButton,
          .Caption = captions::ResetScale(),
          .OnClick = {.What = Does::ResetScale}},
-        {.Name = "cmdGuess",
+        {.Name = named::Guess,
          .Is = Kind::Button,
          .Place = layout::LowerButton,
          .Caption = captions::Guess(),
@@ -130,7 +130,7 @@ void AddScaleControls(std::vector<Control>& rows) {
 std::vector<Control> Rows() {
     std::vector<Control> rows;
     rows.push_back(
-        {.Name = "lblDirections", .Is = Kind::Label, .Place = layout::Directions, .Bold = true});
+        {.Name = named::Directions, .Is = Kind::Label, .Place = layout::Directions, .Bold = true});
     AddCoins(rows);
     AddGroupColourButtons(rows);
     AddScaleControls(rows);

@@ -57,6 +57,19 @@ struct Control {
     std::optional<layout::Rect> Larger{};
 };
 
+// The names of the controls a front end keeps at hand to redraw them, as the table names them.
+namespace named {
+inline constexpr const char* Directions = "lblDirections";
+inline constexpr const char* LeftPan = "picBaseLeft";
+inline constexpr const char* RightPan = "picBaseRight";
+inline constexpr const char* Left = "cmdLeft";
+inline constexpr const char* Off = "cmdOff";
+inline constexpr const char* Right = "cmdRight";
+inline constexpr const char* Weigh = "cmdWeigh";
+inline constexpr const char* ResetScale = "cmdResetScale";
+inline constexpr const char* Guess = "cmdGuess";
+}  // namespace named
+
 // The controls in the order the window reads: the directions, the coins row by row, the small
 // colour buttons, Left, Off, Right, All Off Scale, the pans, the buttons below the scale, the
 // colour buttons on the right and the three records of weighings, each below its label.
