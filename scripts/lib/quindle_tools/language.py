@@ -77,7 +77,7 @@ class Words:
 
     def colour_button(self, colour):
         said = self(colour, "colour")
-        return _fill(self("{name}: click coins to colour them {colour}"),
+        return _fill(self("{name}: click coins to color them {colour}"),
                      name=_capitalised(said), colour=said)
 
     def in_tray(self, colour):
