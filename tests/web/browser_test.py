@@ -1346,7 +1346,7 @@ class Languages(unittest.TestCase):
             self.assertEqual(self.words(), SPOKEN["de"])
             self.driver.find_element("id", "cmdWeigh").click()
             self.assertEqual(self.message_box(), [
-                "Hallo!", "Wie wäre es, ein paar Münzen auf die Waage zu legen?"])
+                "Achtung!", "Wie wäre es, ein paar Münzen auf die Waage zu legen?"])
             self.driver.find_element("id", "message-ok").click()
 
     def test_a_damaged_catalogue_gives_english_whole(self):
