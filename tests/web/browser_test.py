@@ -1192,6 +1192,8 @@ SPOKEN = {
            "Kliknij monetę, aby położyć ją na lewej szalce"],
     "pt_BR": ["pt-BR", "Pesar moedas", "Jogo", "Moeda 1", "Idioma",
               "Clique em uma moeda para colocá-la no prato esquerdo"],
+    "ru": ["ru", "Взвесить (W)", "Игра (M)", "Монета 1", "Язык",
+           "Щёлкните по монете, чтобы положить её на левую чашу весов"],
 }
 
 
@@ -1265,7 +1267,7 @@ class Languages(unittest.TestCase):
     def test_each_language_is_listed_under_its_own_name_whatever_the_page_speaks(self):
         listed = [["en", "en", "English"], ["de", "de", "Deutsch"], ["es", "es", "Español"],
                   ["fr", "fr", "Français"], ["pl", "pl", "Polski"],
-                  ["pt_BR", "pt-BR", "Português (Brasil)"]]
+                  ["pt_BR", "pt-BR", "Português (Brasil)"], ["ru", "ru", "Русский"]]
         read = "return [...document.querySelectorAll('#language option')].map(" \
             "option => [option.value, option.lang, option.textContent])"
         with self.opened(["en"]):
@@ -1279,9 +1281,27 @@ class Languages(unittest.TestCase):
             self.spoken()
             choice = self.driver.find_element("id", "language")
             choice.send_keys(Keys.END)
-            self.assertEqual(choice.get_attribute("value"), "pt_BR")
-            self.wait_for_language("pt_BR")
-            self.assertEqual(self.words(), SPOKEN["pt_BR"])
+            self.assertEqual(choice.get_attribute("value"), "ru")
+            self.wait_for_language("ru")
+            self.assertEqual(self.words(), SPOKEN["ru"])
+
+    FETCHED_FACES = """
+        return performance.getEntriesByType('resource').map(entry => entry.name)
+            .filter(name => /fonts\/QuindleSans-\w+-\w+\.woff2$/.test(name))
+            .map(name => name.split('/').pop()).sort();"""
+
+    def test_a_language_of_another_script_alone_fetches_faces_of_its_own(self):
+        with self.opened(["en"]):
+            self.spoken()
+            self.assertEqual(self.driver.execute_script(self.FETCHED_FACES), [],
+                             "an English visit fetched a language's faces")
+            self.choose("de")
+            self.assertEqual(self.driver.execute_script(self.FETCHED_FACES), [])
+            self.choose("ru")
+            self.assertEqual(self.driver.execute_script(self.FETCHED_FACES),
+                             ["QuindleSans-Bold-ru.woff2", "QuindleSans-Regular-ru.woff2"])
+            self.assertTrue(self.driver.execute_script(
+                "return document.fonts.check('bold 11px \"Quindle Sans\"', 'Взвесить')"))
 
     PAGE_WORDS = """
         const closes = [...document.querySelectorAll('dialog .close')];
