@@ -1266,7 +1266,8 @@ class Languages(unittest.TestCase):
 
     def test_each_language_is_listed_under_its_own_name_whatever_the_page_speaks(self):
         listed = [["en", "en", "English"], ["de", "de", "Deutsch"], ["es", "es", "Español"],
-                  ["fr", "fr", "Français"], ["pl", "pl", "Polski"],
+                  ["fr", "fr", "Français"], ["it", "it", "Italiano"], ["nl", "nl", "Nederlands"],
+                  ["pl", "pl", "Polski"],
                   ["pt_BR", "pt-BR", "Português (Brasil)"], ["ru", "ru", "Русский"]]
         read = "return [...document.querySelectorAll('#language option')].map(" \
             "option => [option.value, option.lang, option.textContent])"
