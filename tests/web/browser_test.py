@@ -1080,21 +1080,42 @@ class Offline(unittest.TestCase):
         finally:
             driver.quit()
 
-    def test_a_language_spoken_once_is_spoken_offline(self):
+    KEPT = ("caches.keys().then(names => Promise.all(names.flatMap(name => arguments[0].map("
+            "file => caches.open(name).then(cache => cache.match(file)))))).then(found => "
+            "arguments[1](found.filter(Boolean).length === arguments[0].length))")
+
+    def spoken_offline(self, language, kept):
+        """Speaks the language once, waits until the worker keeps each file named, then reloads
+        with no server: the page speaks it again. Gives the driver, still open."""
         site = page_driver.Site(SITE)
-        driver = page_driver.browser(languages=["fr"])
+        driver = page_driver.browser(languages=[language])
         spoken = "window.quindlePage.spoken().then(arguments[0])"
+        page_driver.open_game(driver, site.url)
+        self.assertEqual(driver.execute_async_script(spoken), language)
+        page_driver.wait_until(lambda: driver.execute_async_script(self.KEPT, kept),
+                               what=f"{', '.join(kept)} to be kept")
+        site.stop()
+        driver.refresh()
+        self.assertEqual(driver.execute_async_script(spoken), language)
+        return driver
+
+    def test_a_language_spoken_once_is_spoken_offline(self):
+        driver = self.spoken_offline("fr", ["locale/fr.mo"])
         try:
-            page_driver.open_game(driver, site.url)
-            self.assertEqual(driver.execute_async_script(spoken), "fr")
-            page_driver.wait_until(lambda: driver.execute_async_script(
-                "caches.keys().then(names => Promise.all(names.map(name => caches.open(name)"
-                ".then(cache => cache.match('locale/fr.mo'))))).then(found => "
-                "arguments[0](found.some(Boolean)))"), what="the catalogue to be kept")
-            site.stop()
-            driver.refresh()
-            self.assertEqual(driver.execute_async_script(spoken), "fr")
             self.assertEqual(driver.find_element("id", "cmdWeigh").text, "Peser")
+        finally:
+            driver.quit()
+
+    def test_a_language_of_another_script_is_drawn_in_its_faces_offline(self):
+        faces = ["fonts/QuindleSans-Regular-ru.woff2", "fonts/QuindleSans-Bold-ru.woff2"]
+        driver = self.spoken_offline("ru", ["locale/ru.mo", *faces])
+        try:
+            self.assertEqual(driver.find_element("id", "cmdWeigh").text, "Взвесить (W)")
+            loaded = driver.execute_async_script(
+                "Promise.all(['normal', 'bold'].map(weight => document.fonts.load("
+                "`${weight} 11px \"Quindle Sans\"`, 'Взвесить'))).then(found => "
+                "arguments[0](found.map(fonts => fonts.length)))")
+            self.assertEqual(loaded, [2, 2], "the Cyrillic faces were not there offline")
         finally:
             driver.quit()
 
