@@ -29,7 +29,8 @@ struct Said {
 };
 
 // A phrase begins with a capital only where the translated sentence begins with it, whatever its
-// script: the sentences the native readers found wrong, and the first letters outside a to z.
+// script: the better weighing named within a sentence or first in it, and the first letters
+// outside a to z.
 class SentenceCase : public BoardFixture, public ::testing::WithParamInterface<Said> {
   protected:
     ~SentenceCase() override { language::Speak(""); }
@@ -57,16 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
     EachCatalogue, SentenceCase,
     ::testing::Values(
         Said{"fr",
-             "Il aurait mieux valu peser les pièces 1, 2, 3 et 4 contre les pièces 5, 6, 7 "
-             "et 8\u00a0: cette pesée répartirait les 24 en 8, 8 et 8"},
+             "Certains résultats ne laisseraient aucune stratégie sûre. Les pièces 1, 2, 3 et 4 "
+             "contre les pièces 5, 6, 7 et 8 aurait été une meilleure pesée"},
         Said{"fr", "(plus légère ou plus lourde). Les pièces 1 et 2 sont bonnes."},
         Said{"pt_BR",
-             "Teria sido melhor pesar as moedas 1, 2, 3 e 4 contra as moedas 5, 6, 7 e 8: "
-             "dividiria as 24 em 8, 8 e 8"},
+             "Nem todo resultado deixaria um plano garantido. As moedas 1, 2, 3 e 4 contra "
+             "as moedas 5, 6, 7 e 8 teria sido uma pesagem melhor"},
         Said{"pt_BR", "(leve ou pesada). As moedas 1 e 2 são verdadeiras."},
         Said{"pl",
-             "Lepsze byłoby takie ważenie: monety 1, 2, 3 i 4 kontra monety 5, 6, 7 i 8 – "
-             "podzieliłoby 24 na 8, 8 i 8"},
+             "Nie po każdym wyniku istniałby pewny plan. Monety 1, 2, 3 i 4 kontra monety 5, 6, "
+             "7 i 8 – takie ważenie byłoby lepsze"},
         Said{"pl", "(któraś z nich). Monety 1 i 2 są prawdziwe."},
         Said{"es",
              "Habría sido mejor pesar las monedas 1, 2, 3 y 4 contra las monedas 5, 6, 7 y 8: "

@@ -196,8 +196,7 @@ class Driving(unittest.TestCase):
 
     def reload(self):
         self.driver.refresh()
-        page_driver.wait_until(lambda: self.js(
-            "return !!window.quindlePage && !window.quindlePage.busy()"), what="the game again")
+        page_driver.wait_for_game(self.driver, what="the game again")
         self.js(CHECKS)
 
     def game_and_view(self):
@@ -738,8 +737,7 @@ class Page(Driving):
                           "const running = window.quindlePage.module.testState().tiltRunning;"
                           "location.reload(); return running;")
         self.assertTrue(running)
-        page_driver.wait_until(lambda: self.js(
-            "return !!window.quindlePage && !window.quindlePage.busy()"), what="the game again")
+        page_driver.wait_for_game(self.driver, what="the game again")
         self.js(CHECKS)
         self.settle()
         self.assertEqual(self.odd_coin(), (odd, heavy))
@@ -1070,9 +1068,7 @@ class Offline(unittest.TestCase):
             self.assertEqual(manifest["name"], "Quindle")
             site.stop()
             driver.refresh()
-            page_driver.wait_until(lambda: driver.execute_script(
-                "return !!window.quindlePage && !window.quindlePage.busy()"),
-                what="the game to start offline")
+            page_driver.wait_for_game(driver, what="the game to start offline")
             driver.find_element("id", "cmdLeft").click()
             driver.find_element("id", "picCoin(1)").click()
             self.assertEqual(driver.execute_script(
@@ -1096,6 +1092,7 @@ class Offline(unittest.TestCase):
                                what=f"{', '.join(kept)} to be kept")
         site.stop()
         driver.refresh()
+        page_driver.wait_for_game(driver, what="the game to start offline")
         self.assertEqual(driver.execute_async_script(spoken), language)
         return driver
 
@@ -1239,6 +1236,7 @@ class Languages(unittest.TestCase):
 
     def spoken(self):
         """The page's words once it speaks the language chosen at its start."""
+        page_driver.wait_for_game(self.driver)
         self.driver.execute_async_script("window.quindlePage.spoken().then(arguments[0])")
         return self.words()
 
@@ -1536,7 +1534,7 @@ class EveryLanguageFits(unittest.TestCase):
 
     def wait_for_dialog(self, dialog_id):
         page_driver.wait_until(lambda: self.driver.execute_script(
-            "return document.getElementById(arguments[0]).open", dialog_id), seconds=30,
+            "return document.getElementById(arguments[0]).open", dialog_id),
             what=dialog_id)
 
     def wait_for_no_dialog(self):
@@ -1547,7 +1545,7 @@ class EveryLanguageFits(unittest.TestCase):
     def settle(self):
         page_driver.wait_until(lambda: self.driver.execute_script(
             "const page = window.quindlePage;"
-            "return !page.busy() && !page.module.testState().tiltRunning"), seconds=30,
+            "return !page.busy() && !page.module.testState().tiltRunning"),
             what="the pans")
 
     def choose(self, language):
@@ -1764,11 +1762,17 @@ class TypeSettings(unittest.TestCase):
     pixels, enlarges the whole window, its type and its controls alike: nothing shrinks and no
     text outgrows its control."""
 
-    def window_with(self, type_sizes):
-        site = page_driver.Site(SITE)
-        driver = page_driver.browser(width=800, height=700, type_sizes=type_sizes)
+    def window_with(self, type_sizes, font_delay=0, language=None, sans_serif=None):
+        site = page_driver.Site(SITE, font_delay=font_delay)
+        driver = page_driver.browser(width=800, height=700, type_sizes=type_sizes,
+                                     languages=language and [language], sans_serif=sans_serif)
         try:
             page_driver.open_game(driver, site.url)
+            if language:
+                page_driver.wait_until(lambda: driver.execute_script(
+                    "return document.documentElement.lang") == language,
+                    what=f"the page to speak {language}")
+                page_driver.wait_for_game(driver)
             return driver.execute_script("""
                 const seen = [...document.querySelectorAll('#app button, #app .label')]
                     .filter(e => e.getClientRects().length);
@@ -1778,10 +1782,24 @@ class TypeSettings(unittest.TestCase):
                 return {width: document.getElementById('app').getBoundingClientRect().width,
                         type: parseFloat(getComputedStyle(document.getElementById('cmdReset'))
                             .fontSize),
-                        over: [...wide, ...tall].map(e => e.id)};""")
+                        over: [...wide, ...tall].map(e => e.id),
+                        fitted: Object.fromEntries(seen.map(e => [e.id,
+                            e.querySelector(':scope > .fitted')?.style.transform || ''])),
+                        font: document.fonts.check('11px "Quindle Sans"')};""")
         finally:
             driver.quit()
             site.stop()
+
+    def test_a_font_that_comes_late_is_measured_when_it_comes(self):
+        # Until the game's font arrives the browser lays text out in the widths of its generic
+        # family: the captions fitted then are fitted again in the font that came. Spanish has
+        # captions condensed to fit, and condensed further in a stand-in as wide as DejaVu Sans.
+        plain = self.window_with(None, language="es")
+        late = self.window_with(None, font_delay=1.5, language="es", sans_serif="DejaVu Sans")
+        self.assertNotEqual(set(plain["fitted"].values()), {""})
+        self.assertTrue(late["font"])
+        self.assertEqual(late["over"], [])
+        self.assertEqual(late["fitted"], plain["fitted"])
 
     def test_larger_type_enlarges_the_window_whole(self):
         plain = self.window_with(None)
@@ -1833,6 +1851,11 @@ class Accessibility(unittest.TestCase):
 
     def close_dialog(self):
         self.driver.execute_script("document.querySelector('dialog[open]').close()")
+        # The board goes on once the page has handled the closing, a task later, and takes no
+        # click until then: it goes on to its end, or to the next dialog.
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "return !!document.querySelector('dialog[open]') || !window.quindlePage.busy()"),
+            what="the board to go on after its dialog")
 
     def weigh(self, left, right):
         for side, coins in (("cmdLeft", left), ("cmdRight", right)):
@@ -1945,8 +1968,7 @@ class Browsers(unittest.TestCase):
         # No base64 decoder of its own, and no compiling a module this size on the main thread.
         self.open_in("delete Uint8Array.fromBase64;"
                      "WebAssembly.Module = function () { throw new RangeError('too large'); };")
-        page_driver.wait_until(lambda: self.driver.execute_script(
-            "return !!window.quindlePage"), what="the game to start")
+        page_driver.wait_for_game(self.driver)
         self.driver.find_element("id", "cmdLeft").click()
         self.driver.find_element("id", "picCoin(5)").click()
         self.assertEqual(self.driver.execute_script(

@@ -51,12 +51,15 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
     disable_nagle_algorithm = True
     COMPRESSED = (".html", ".js", ".css", ".svg", ".webmanifest", ".txt")
     compress = False
+    font_delay = 0
 
     def log_message(self, *args):
         pass
 
     def do_GET(self):
         path = self.translate_path(self.path)
+        if path.endswith(".woff2"):
+            time.sleep(self.font_delay)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
         accepts = self.compress and "gzip" in self.headers.get("Accept-Encoding", "")
@@ -73,8 +76,8 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         self.wfile.write(body)
 
 
-def _serve(folder, compress, ports):
-    handler = type("Handler", (_Handler,), {"compress": compress})
+def _serve(folder, compress, font_delay, ports):
+    handler = type("Handler", (_Handler,), {"compress": compress, "font_delay": font_delay})
     handler = functools.partial(handler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     ports.put(server.server_address[1])
@@ -84,12 +87,13 @@ def _serve(folder, compress, ports):
 class Site:
     """The server runs in a process of its own, so that it never waits on the test's. On this
     machine's loopback compression only costs time, so only a measure of the network (as
-    Lighthouse's) asks for it."""
+    Lighthouse's) asks for it. A font_delay, in seconds, holds back every font as a slow
+    network does."""
 
-    def __init__(self, folder, compress=False):
+    def __init__(self, folder, compress=False, font_delay=0):
         ports = multiprocessing.Queue()
-        self.process = multiprocessing.Process(target=_serve, args=(folder, compress, ports),
-                                               daemon=True)
+        self.process = multiprocessing.Process(
+            target=_serve, args=(folder, compress, font_delay, ports), daemon=True)
         self.process.start()
         self.url = f"http://127.0.0.1:{ports.get(timeout=10)}/"
 
@@ -98,11 +102,13 @@ class Site:
         self.process.join()
 
 
-def browser(width=800, height=600, scale=1, mobile=False, type_sizes=None, languages=None):
+def browser(width=800, height=600, scale=1, mobile=False, type_sizes=None, languages=None,
+            sans_serif=None):
     """A browser whose page is exactly width x height CSS pixels at the given device pixel
     ratio; a mobile one takes taps as a phone's touch screen does. type_sizes, if given, are the
     player's default and minimum font sizes, in CSS pixels; languages, the player's preferred
-    languages, best first ("de-AT", "pt")."""
+    languages, best first ("de-AT", "pt"); sans_serif, the family the browser draws its generic
+    sans-serif in, which here is a face with the game's own widths and on a phone is not."""
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
     prefs = {}
@@ -110,6 +116,8 @@ def browser(width=800, height=600, scale=1, mobile=False, type_sizes=None, langu
         default, minimum = type_sizes
         prefs.update({"webkit.webprefs.default_font_size": default,
                       "webkit.webprefs.minimum_font_size": minimum})
+    if sans_serif:
+        prefs["webkit.webprefs.fonts.sansserif"] = {"Zyyy": sans_serif}
     if languages:
         prefs["intl.accept_languages"] = ",".join(languages)
         options.add_argument(f"--lang={languages[0]}")
@@ -127,14 +135,28 @@ def browser(width=800, height=600, scale=1, mobile=False, type_sizes=None, langu
     return driver
 
 
-def wait_until(condition, seconds=10, what="the page"):
+def wait_until(condition, seconds=60, what="the page"):
+    """The condition's first true value, polled; an AssertionError naming what was awaited
+    once the seconds are up, a limit only a fault reaches, however busy the machine."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         value = condition()
         if value:
             return value
         time.sleep(0.02)
-    raise AssertionError(f"timed out waiting for {what}")
+    raise AssertionError(f"{what} did not come within {seconds} s")
+
+
+# The page stands as a player first sees it: its first frame drawn at the player's type
+# settings with every caption fitted (the page publishes quindlePage then), the board idle, and
+# every face of the game's font that was asked for arrived, so that nothing is measured again
+# after the test has looked.
+READY = ("return !!window.quindlePage && !window.quindlePage.busy()"
+         " && document.fonts.status === 'loaded'")
+
+
+def wait_for_game(driver, what="the game to start"):
+    wait_until(lambda: driver.execute_script(READY), what=what)
 
 
 def open_game(driver, url):
@@ -142,5 +164,4 @@ def open_game(driver, url):
     driver.execute_cdp_cmd("Storage.clearDataForOrigin",
                            {"origin": url.rstrip("/"), "storageTypes": "local_storage"})
     driver.get(url)
-    wait_until(lambda: driver.execute_script(
-        "return !!window.quindlePage && !window.quindlePage.busy()"), what="the game to start")
+    wait_for_game(driver)

@@ -57,14 +57,15 @@ function start(module) {
         // Its style and layout, needed now to check the window's scale and the player's type
         // settings, are the frame's own: nothing is laid out twice.
         fitToScreen();
+        // What the browser tests reach, once the window stands as a player first sees it: drawn
+        // at the player's type settings, its captions fitted. The page itself never reads it.
+        window.quindlePage = Object.freeze({
+            module: board, layout, px, busy, ended: hasEnded, spoken: () => languageSpoken,
+        });
         setTimeout(() => {
             offerInstall();
             speakChosenLanguage();
         });
-    });
-    // What the browser tests reach; the page itself never reads it.
-    window.quindlePage = Object.freeze({
-        module: board, layout, px, busy, ended: hasEnded, spoken: () => languageSpoken,
     });
 }
 
