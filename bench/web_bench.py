@@ -8,6 +8,7 @@
                                        the pan's moves on the page"""
 import gzip
 import os
+import re
 import shutil
 import statistics
 import sys
@@ -25,23 +26,34 @@ document.fonts.ready.then(() => requestAnimationFrame(() => { window.interactive
 </script></body></html>"""
 
 
+# A file only a player of one language fetches: its catalogue, and the faces of its letters where
+# they are of another script ("fonts/QuindleSans-Bold-ru.woff2").
+LANGUAGES_OWN = re.compile(r"^(?:locale/(?P<catalogue>\w+)\.mo|fonts/QuindleSans-\w+-(?P<face>\w+)\.woff2)$")
+
+
 def size(site):
-    """An English first visit fetches the whole site but its catalogues: the page asks for one only
-    when the player speaks its language, so each is counted as that player's extra."""
+    """An English first visit fetches the whole site but what only one language's players fetch: its
+    catalogue, and its faces where it has faces of its own, counted as that language's extra."""
     first_visit = 0
+    extra = {}
     for folder, _, files in os.walk(site):
         for name in sorted(files):
             path = os.path.relpath(os.path.join(folder, name), site)
             with open(os.path.join(folder, name), "rb") as f:
                 data = f.read()
             packed = len(gzip.compress(data, 9))
-            catalogue = path.startswith("locale" + os.sep)
-            if not catalogue:
+            own = LANGUAGES_OWN.match(path.replace(os.sep, "/"))
+            if own:
+                language = own.group("catalogue") or own.group("face")
+                extra[language] = extra.get(language, 0) + packed
+            else:
                 first_visit += packed
             print(f"  {path:40} {len(data):7d} B, gzip {packed:7d} B"
-                  + ("  (only in its language)" if catalogue else ""))
+                  + (f"  (only in {language})" if own else ""))
     print(f"English first visit, gzip-compressed: {first_visit / 1024:.1f} KiB "
           "(budget 100 KB = 97.7 KiB)")
+    for language, packed in sorted(extra.items()):
+        print(f"  {language:6} fetches {packed / 1024:.1f} KiB more (catalogue and faces, gzip)")
 
 
 def startup(site, runs):

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "board/language/Capitals.h"
+
 namespace quindle {
 
 // A coin number, 1 to 12. There is no coin 0.
@@ -210,17 +212,6 @@ constexpr std::string_view SideName(CoinSide side) {
             break;
     }
     return "off";
-}
-
-// "Left" for "left": as a word appears in control names and at the start of a sentence. A text
-// that starts otherwise than with a small English letter (a capital, a translation's own letter)
-// stays as it is.
-inline std::string Capitalised(std::string_view word) {
-    std::string name(word);
-    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') {
-        name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    }
-    return name;
 }
 
 // "Red" for Colour::Red.

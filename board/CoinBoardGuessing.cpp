@@ -22,8 +22,8 @@ void CoinBoard::CheckGuess(CoinIndex i) {
     if (game_.Weight(i) == GenuineWeight) {
         // TRANSLATORS: the body of the message box after a wrong guess; {coin} is the number of
         // the coin guessed ("5").
-        host_.ShowMessage(Fill(Translated("Sorry, coin number {coin} is not the odd coin."),
-                               {{"coin", PlainForm(i)}}),
+        host_.ShowMessage(FillSentence(Translated("Sorry, coin number {coin} is not the odd coin."),
+                                       {{"coin", PlainForm(i)}}),
                           // TRANSLATORS: the title of the message box after a wrong guess.
                           Translated("Better luck next time."));
     } else {

@@ -19,33 +19,36 @@ std::string UnevenSentence(int leftCount, int rightCount) {
     const auto leftN = static_cast<unsigned long>(leftCount);
     const auto rightN = static_cast<unsigned long>(rightCount);
     if (leftCount == 0) {
-        // TRANSLATORS: the first sentence of the message box on uneven pans, the left one empty;
-        // {right} is the number of coins on the right pan ("3"), which picks the plural.
-        return Fill(TranslatedCount("You have placed no coins on the left side and {right} on the"
-                                    " right.",
-                                    "You have placed no coins on the left side and {right} on the"
-                                    " right.",
-                                    rightN),
-                    {{"right", right}});
+        return FillSentence(
+            // TRANSLATORS: the first sentence of the message box on uneven pans, the left one
+            // empty; {right} is the number of coins on the right pan ("3"), which picks the plural.
+            TranslatedCount("You have placed no coins on the left side and {right} on the"
+                            " right.",
+                            "You have placed no coins on the left side and {right} on the"
+                            " right.",
+                            rightN),
+            {{"right", right}});
     }
     if (rightCount == 0) {
-        // TRANSLATORS: the first sentence of the message box on uneven pans, the right one empty;
-        // {left} is the number of coins on the left pan ("3"), which picks the plural.
-        return Fill(TranslatedCount("You have placed {left} coin on the left side and none on the"
-                                    " right.",
-                                    "You have placed {left} coins on the left side and none on"
-                                    " the right.",
-                                    leftN),
-                    {{"left", left}});
+        return FillSentence(
+            // TRANSLATORS: the first sentence of the message box on uneven pans, the right one
+            // empty; {left} is the number of coins on the left pan ("3"), which picks the plural.
+            TranslatedCount("You have placed {left} coin on the left side and none on the"
+                            " right.",
+                            "You have placed {left} coins on the left side and none on"
+                            " the right.",
+                            leftN),
+            {{"left", left}});
     }
-    // TRANSLATORS: the first sentence of the message box on uneven pans: {left} and {right} are
-    // the numbers of coins on the left and the right pan ("3", "2"); {left} picks the plural.
-    return Fill(TranslatedCount("You have placed {left} coin on the left side and {right} on the"
-                                " right.",
-                                "You have placed {left} coins on the left side and {right} on the"
-                                " right.",
-                                leftN),
-                {{"left", left}, {"right", right}});
+    return FillSentence(
+        // TRANSLATORS: the first sentence of the message box on uneven pans: {left} and {right} are
+        // the numbers of coins on the left and the right pan ("3", "2"); {left} picks the plural.
+        TranslatedCount("You have placed {left} coin on the left side and {right} on the"
+                        " right.",
+                        "You have placed {left} coins on the left side and {right} on the"
+                        " right.",
+                        leftN),
+        {{"left", left}, {"right", right}});
 }
 
 }  // namespace

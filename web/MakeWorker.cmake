@@ -13,4 +13,8 @@ foreach(file ${files})
 endforeach()
 string(SHA256 QUINDLE_SITE_HASH "${hashes}")
 string(SUBSTRING ${QUINDLE_SITE_HASH} 0 16 QUINDLE_SITE_HASH)
+# The faces of the languages of other scripts, kept with their catalogues: "fonts/...-ru.woff2".
+string(REPLACE "|" ";" fetched "${FETCHED}")
+list(FILTER fetched INCLUDE REGEX "^fonts/")
+list(JOIN fetched " " QUINDLE_LANGUAGE_FACES)
 configure_file(${TEMPLATE} ${WORKER} @ONLY)

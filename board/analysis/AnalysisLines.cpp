@@ -81,20 +81,20 @@ std::string PansPhrase(const Pans& pans) {
 std::string WeighingLine(std::size_t k, const RecordedWeighing& weighing) {
     // TRANSLATORS: a line of the account that tells a weighing: {weighing} is "First Weighing" or
     // the like, {pans} the coins on each pan, {result} how it came out, a sentence of its own.
-    return Fill(Translated("{weighing}: {pans}. {result}"),
-                {{"weighing", captions::Weighings().at(k)},
-                 {"pans", PansPhrase({weighing.Left, weighing.Right})},
-                 {"result", WordsFor(weighing.Result).Happened}});
+    return FillSentence(Translated("{weighing}: {pans}. {result}"),
+                        {{"weighing", captions::Weighings().at(k)},
+                         {"pans", PansPhrase({weighing.Left, weighing.Right})},
+                         {"result", WordsFor(weighing.Result).Happened}});
 }
 
 // "First Weighing: coin 6 against coin 7; the right side would be heavier."
 std::string PlannedWeighingLine(std::size_t k, const RecordedWeighing& weighing) {
     // TRANSLATORS: a line of a plan that would have found the odd coin: {weighing} is "First
     // Weighing" or the like, {pans} the coins on each pan, {result} how it would come out.
-    return Fill(Translated("{weighing}: {pans}; {result}."),
-                {{"weighing", captions::Weighings().at(k)},
-                 {"pans", PansPhrase({weighing.Left, weighing.Right})},
-                 {"result", WordsFor(weighing.Result).Would}});
+    return FillSentence(Translated("{weighing}: {pans}; {result}."),
+                        {{"weighing", captions::Weighings().at(k)},
+                         {"pans", PansPhrase({weighing.Left, weighing.Right})},
+                         {"result", WordsFor(weighing.Result).Would}});
 }
 
 std::string SplitPhrase(int before, const Split& split) {
@@ -159,32 +159,32 @@ std::string BetterSentence(const WeighingReport& report, int weighingsLeft) {
     const auto n = Count(CountOf(genuine));
     const std::array<const char*, 4> plain{
         // TRANSLATORS: in the account, a weighing better than the player's when none is sure:
-        // {pans} is "Coin 1 against coin 2", {split} "it would split the 4 into 1, 1 and 2",
+        // {pans} is "coin 1 against coin 2", {split} "it would split the 4 into 1, 1 and 2",
         // {cases} "in 3 of the 4 cases".
         Translated("{pans} would have been better: {split} and find the coin {cases}."),
         // TRANSLATORS: in the account, a last weighing better than the player's, sure to prove the
-        // coin: {pans} is "Coin 1 against coin 2", {split} "it would split the 4 into 1, 1 and 2".
+        // coin: {pans} is "coin 1 against coin 2", {split} "it would split the 4 into 1, 1 and 2".
         Translated("{pans} would have been better: {split}, and whatever it showed, it would "
                    "prove the odd coin."),
         // TRANSLATORS: in the account, a last weighing better than the player's, sure to prove the
-        // coin though it may leave as many: {pans} is "Coin 1 against coin 2", {split} "it would
+        // coin though it may leave as many: {pans} is "coin 1 against coin 2", {split} "it would
         // split the 4 into 1, 1 and 2", {worst} the most it leaves ("2").
         Translated("{pans} would have been better: {split}; its {worst} are one coin, light or "
                    "heavy, so whatever it showed, it would prove the odd coin."),
         // TRANSLATORS: in the account, an earlier weighing better than the player's, sure to keep a
-        // plan: {pans} is "Coin 1 against coin 2", {split} "it would split the 24 into 8, 8 and 8".
+        // plan: {pans} is "coin 1 against coin 2", {split} "it would split the 24 into 8, 8 and 8".
         Translated("{pans} would have been better: {split}, and whatever it showed, a plan could "
                    "still always find the odd coin.")};
     const std::array<const char*, 4> aside{
         // TRANSLATORS: in the account, a weighing better than the player's when none is sure:
-        // {pans} is "Coin 1 against coin 11", {coins} "coin 1", {split} "it would split the 4
+        // {pans} is "coin 1 against coin 11", {coins} "coin 1", {split} "it would split the 4
         // into 1, 1 and 2", {cases} "in 3 of the 4 cases".
         TranslatedCount("{pans} would have been better ({coins} is known to be genuine): {split} "
                         "and find the coin {cases}.",
                         "{pans} would have been better ({coins} are known to be genuine): {split} "
                         "and find the coin {cases}.",
                         n),
-        // TRANSLATORS: in the account, a last weighing better than the player's: {pans} is "Coin 1
+        // TRANSLATORS: in the account, a last weighing better than the player's: {pans} is "coin 1
         // against coin 11", {coins} "coin 1", {split} "it would split the 4 into 1, 1 and 2".
         TranslatedCount("{pans} would have been better ({coins} is known to be genuine): {split}, "
                         "and whatever it showed, it would prove the odd coin.",
@@ -192,7 +192,7 @@ std::string BetterSentence(const WeighingReport& report, int weighingsLeft) {
                         "and whatever it showed, it would prove the odd coin.",
                         n),
         // TRANSLATORS: in the account, a last weighing better than the player's, sure to prove the
-        // coin though it may leave as many: {pans} is "Coin 1 against coin 11", {coins} "coin 1",
+        // coin though it may leave as many: {pans} is "coin 1 against coin 11", {coins} "coin 1",
         // {split} "it would split the 4 into 1, 1 and 2", {worst} the most it leaves ("2").
         TranslatedCount("{pans} would have been better ({coins} is known to be genuine): {split}; "
                         "its {worst} are one coin, light or heavy, so whatever it showed, it would "
@@ -201,7 +201,7 @@ std::string BetterSentence(const WeighingReport& report, int weighingsLeft) {
                         "its {worst} are one coin, light or heavy, so whatever it showed, it would "
                         "prove the odd coin.",
                         n),
-        // TRANSLATORS: in the account, a better weighing before the last: {pans} is "Coin 1 against
+        // TRANSLATORS: in the account, a better weighing before the last: {pans} is "coin 1 against
         // coin 2", {coins} "coin 1", {split} "it would split the 8 into 3, 3 and 2".
         TranslatedCount("{pans} would have been better ({coins} is known to be genuine): {split}, "
                         "and whatever it showed, a plan could still always find the odd coin.",
@@ -209,12 +209,12 @@ std::string BetterSentence(const WeighingReport& report, int weighingsLeft) {
                         "and whatever it showed, a plan could still always find the odd coin.",
                         n)};
     const auto end = static_cast<std::size_t>(BetterEndOf(report, weighingsLeft));
-    return Fill((genuine == 0 ? plain : aside).at(end),
-                {{"pans", Capitalised(PansPhrase(best))},
-                 {"coins", CoinsPhrase(genuine)},
-                 {"split", SplitPhrase(report.Before.Count(), report.BestOutcomes)},
-                 {"cases", CasesPhrase(report.Best.Of.Found, report.Before.Count())},
-                 {"worst", Number(report.Best.Of.Worst)}});
+    return FillSentence((genuine == 0 ? plain : aside).at(end),
+                        {{"pans", PansPhrase(best)},
+                         {"coins", CoinsPhrase(genuine)},
+                         {"split", SplitPhrase(report.Before.Count(), report.BestOutcomes)},
+                         {"cases", CasesPhrase(report.Best.Of.Found, report.Before.Count())},
+                         {"worst", Number(report.Best.Of.Worst)}});
 }
 
 // A weighing as good at finding the coin as the best, which the best would have split more
@@ -222,21 +222,21 @@ std::string BetterSentence(const WeighingReport& report, int weighingsLeft) {
 std::string EvenerSentence(const WeighingReport& report) {
     const Pans& best = report.Best.Weighing;
     const CoinSet genuine = GenuineOn(best, report.Before);
-    const std::string evener = Fill(
+    const std::string evener = FillSentence(
         genuine == 0
             // TRANSLATORS: in the account, after "No weighing could have done better at finding
-            // the coin.": {pans} is "Coins 1 and 9 against coins 10 and 11", then four numbers.
+            // the coin.": {pans} is "coins 1 and 9 against coins 10 and 11", then four numbers.
             ? Translated("{pans} would also have split the {before} more evenly: {first}, "
                          "{second} and {third}.")
             // TRANSLATORS: in the account, after "No weighing could have done better at finding
-            // the coin.": {pans} is "Coins 1 and 9 against coins 10 and 11", {coins} "coin 1",
+            // the coin.": {pans} is "coins 1 and 9 against coins 10 and 11", {coins} "coin 1",
             // then four numbers.
             : TranslatedCount("{pans} ({coins} is known to be genuine) would also have split the "
                               "{before} more evenly: {first}, {second} and {third}.",
                               "{pans} ({coins} are known to be genuine) would also have split the "
                               "{before} more evenly: {first}, {second} and {third}.",
                               Count(CountOf(genuine))),
-        {{"pans", Capitalised(PansPhrase(best))},
+        {{"pans", PansPhrase(best)},
          {"coins", CoinsPhrase(genuine)},
          {"before", Number(report.Before.Count())},
          {"first", Number(report.BestOutcomes[0])},
@@ -262,10 +262,10 @@ std::string QualityLine(const WeighingReport& report, int weighingsLeft) {
         // a plan: {worst} is a number ("8"), {before} "24 possibilities".
         Translated("This weighing could leave at most {worst} of the {before}, and whatever it "
                    "showed, a plan could still always find the odd coin.")};
-    std::string line =
-        Fill(leaves.at(static_cast<std::size_t>(SureEndOf(report.Made.Sure, weighingsLeft))),
-             {{"worst", Number(report.Made.Worst)},
-              {"before", PossibilitiesPhrase(report.Before.Count())}});
+    std::string line = FillSentence(
+        leaves.at(static_cast<std::size_t>(SureEndOf(report.Made.Sure, weighingsLeft))),
+        {{"worst", Number(report.Made.Worst)},
+         {"before", PossibilitiesPhrase(report.Before.Count())}});
     if (!report.Made.Sure && report.Best.Of.Sure) {
         line += weighingsLeft == 1
                     // TRANSLATORS: follows the account's sentence on the player's last weighing
@@ -276,11 +276,12 @@ std::string QualityLine(const WeighingReport& report, int weighingsLeft) {
                     : Translated(" Not every outcome would leave a sure plan.");
     }
     if (!report.Best.Of.Sure) {
-        // TRANSLATORS: follows the account's sentence on the player's weighing when no weighing
-        // could be sure; {cases} is "in 2 of the 4 cases". Keep the space it starts with.
-        line += Fill(Translated(" No weighing could make sure of the odd coin; at best, this one "
-                                "would find it {cases}."),
-                     {{"cases", CasesPhrase(report.Made.Found, report.Before.Count())}});
+        line += FillSentence(
+            // TRANSLATORS: follows the account's sentence on the player's weighing when no weighing
+            // could be sure; {cases} is "in 2 of the 4 cases". Keep the space it starts with.
+            Translated(" No weighing could make sure of the odd coin; at best, this one "
+                       "would find it {cases}."),
+            {{"cases", CasesPhrase(report.Made.Found, report.Before.Count())}});
     }
     if (BetterByTheGoal(report.Best.Of, report.Made)) {
         return line + " " + BetterSentence(report, weighingsLeft);
@@ -310,9 +311,9 @@ std::string NothingNewLine(const WeighingReport& report) {
                   : Translated("the weighings before it had already shown how it must come out");
     // TRANSLATORS: in the account, on a weighing whose outcome was known before: {why} is
     // "every coin on the scale was already known to be genuine" or another reason.
-    return Fill(Translated("This weighing told nothing new: it could only come out one way,"
-                           " because {why}."),
-                {{"why", why}});
+    return FillSentence(Translated("This weighing told nothing new: it could only come out one way,"
+                                   " because {why}."),
+                        {{"why", why}});
 }
 
 int OutcomesPossible(const Split& split) {
@@ -351,7 +352,7 @@ std::string LuckLine(const WeighingReport& report) {
     }
     // Where a sure plan was there to keep, the outcomes that lose it are those that leave the
     // most: the count alone tells the luck.
-    return Fill(
+    return FillSentence(
         // TRANSLATORS: in the account, after the sentence on the player's weighing: {after}
         // and {worst} are numbers of possibilities ("1", "6").
         Translated("The outcome was lucky: it left {after}, where another outcome would have"
@@ -393,45 +394,47 @@ std::string MayBeSentence(const Possibilities& now) {
     }
     // TRANSLATORS: follows "Still possible: 2 of 24." in the account; {ways} is "light and coin 2,
     // or heavy and coin 1". Keep the space it starts with.
-    return Fill(Translated(" The odd coin may be {ways}."), {{"ways", ways}});
+    return FillSentence(Translated(" The odd coin may be {ways}."), {{"ways", ways}});
 }
 
 std::string StillPossibleLine(const Possibilities& now) {
-    // TRANSLATORS: in the account after each weighing: {count} and {all} are numbers of
-    // possibilities ("8", "24").
-    std::string line = Fill(Translated("Still possible: {count} of {all}."),
-                            {{"count", Number(now.Count())}, {"all", Number(AllPossibilities)}});
+    std::string line =
+        // TRANSLATORS: in the account after each weighing: {count} and {all} are numbers of
+        // possibilities ("8", "24").
+        FillSentence(Translated("Still possible: {count} of {all}."),
+                     {{"count", Number(now.Count())}, {"all", Number(AllPossibilities)}});
     if (Proves(now)) {
         return line;
     }
     line += MayBeSentence(now);
     if (now.Genuine() != 0) {
         // TRANSLATORS: in the account after each weighing: {coins} is the coins proved genuine,
-        // "Coins 9, 10, 11 and 12". Keep the space it starts with.
-        line += Fill(TranslatedCount(" {coins} is genuine.", " {coins} are genuine.",
-                                     Count(CountOf(now.Genuine()))),
-                     {{"coins", Capitalised(CoinsPhrase(now.Genuine()))}});
+        // "coins 9, 10, 11 and 12". Keep the space it starts with.
+        line += FillSentence(TranslatedCount(" {coins} is genuine.", " {coins} are genuine.",
+                                             Count(CountOf(now.Genuine()))),
+                             {{"coins", CoinsPhrase(now.Genuine())}});
     }
     return line;
 }
 
 // One coin left is the odd coin; its weight is told where the weighings showed it.
 std::string ProvedLine(const Possibilities& now) {
-    const std::string coin = Capitalised(CoinsPhrase(now.Coins()));
+    const std::string coin = CoinsPhrase(now.Coins());
     if (now.Count() == 1) {
-        return Fill(now.Heavy != 0
-                        // TRANSLATORS: in the account, once the weighings prove the coin: {coin}
-                        // is "Coin 7".
-                        ? Translated("{coin} is the odd coin, and it is heavy.")
-                        // TRANSLATORS: in the account, once the weighings prove the coin: {coin}
-                        // is "Coin 7".
-                        : Translated("{coin} is the odd coin, and it is light."),
-                    {{"coin", coin}});
+        return FillSentence(now.Heavy != 0
+                                // TRANSLATORS: in the account, once the weighings prove the coin:
+                                // {coin} is "coin 7".
+                                ? Translated("{coin} is the odd coin, and it is heavy.")
+                                // TRANSLATORS: in the account, once the weighings prove the coin:
+                                // {coin} is "coin 7".
+                                : Translated("{coin} is the odd coin, and it is light."),
+                            {{"coin", coin}});
     }
-    // TRANSLATORS: in the account, once the weighings prove the coin but not its weight: {coin}
-    // is "Coin 7".
-    return Fill(Translated("{coin} is the odd coin. Whether it is light or heavy is not shown."),
-                {{"coin", coin}});
+    return FillSentence(
+        // TRANSLATORS: in the account, once the weighings prove the coin but not its weight: {coin}
+        // is "coin 7".
+        Translated("{coin} is the odd coin. Whether it is light or heavy is not shown."),
+        {{"coin", coin}});
 }
 
 std::string VerdictLine(const WeighingReport& report, int weighingsLeft, bool proof) {
@@ -446,30 +449,34 @@ std::string VerdictLine(const WeighingReport& report, int weighingsLeft, bool pr
                     {{"coins", CoinsPhrase(report.After.Coins())}});
     }
     if (weighingsLeft == 0) {
-        // TRANSLATORS: in the account after the third weighing, when it left the coin open:
-        // {coins} is the coins it may still be ("coins 11 and 12").
-        return Fill(Translated("The odd coin is not proved: no guess among {coins} can be sure."),
-                    {{"coins", CoinsPhrase(report.After.Coins())}});
+        return FillSentence(
+            // TRANSLATORS: in the account after the third weighing, when it left the coin open:
+            // {coins} is the coins it may still be ("coins 11 and 12").
+            Translated("The odd coin is not proved: no guess among {coins} can be sure."),
+            {{"coins", CoinsPhrase(report.After.Coins())}});
     }
     if (!report.Findable) {
-        // TRANSLATORS: in the account after a weighing: {left} is the weighings still to come
-        // ("2 weighings").
-        return Fill(Translated("With {left} left, no plan can be sure of finding the odd coin."),
-                    {{"left", Weighings(weighingsLeft)}});
+        return FillSentence(
+            // TRANSLATORS: in the account after a weighing: {left} is the weighings still to come
+            // ("2 weighings").
+            Translated("With {left} left, no plan can be sure of finding the odd coin."),
+            {{"left", Weighings(weighingsLeft)}});
     }
     // Where the weighing could not promise a sure plan, only its outcome gave one.
-    return Fill(report.Made.Sure
-                    // TRANSLATORS: in the account after a weighing sure to keep a plan: {left} is
-                    // the weighings still to come ("2 weighings").
-                    ? Translated("With {left} left, a plan can still always find the odd coin.")
-                    // TRANSLATORS: in the account after a weighing whose outcome gave a plan:
-                    // {left} is the weighings still to come ("2 weighings").
-                    : Translated("With {left} left, a plan can now always find the odd coin."),
-                {{"left", Weighings(weighingsLeft)}});
+    return FillSentence(
+        report.Made.Sure
+            // TRANSLATORS: in the account after a weighing sure to keep a plan: {left} is
+            // the weighings still to come ("2 weighings").
+            ? Translated("With {left} left, a plan can still always find the odd coin.")
+            // TRANSLATORS: in the account after a weighing whose outcome gave a plan:
+            // {left} is the weighings still to come ("2 weighings").
+            : Translated("With {left} left, a plan can now always find the odd coin."),
+        {{"left", Weighings(weighingsLeft)}});
 }
 
 std::string PictureCaption(const char* caption, const Possibilities& open) {
-    return Fill(caption, {{"count", Number(open.Count())}, {"all", Number(AllPossibilities)}});
+    return FillSentence(caption,
+                        {{"count", Number(open.Count())}, {"all", Number(AllPossibilities)}});
 }
 
 Section Start(const GameAnalysis& analysis) {
@@ -482,12 +489,12 @@ Section Start(const GameAnalysis& analysis) {
                        " hardest to find, and the coin is dealt to fit. Only a plan that is sure"
                        " of the coin, whatever the scale shows, finds it."));
     }
-    lines.push_back(
+    lines.push_back(FillSentence(
         // TRANSLATORS: the account's first line: {coins} is the number of coins, {all} "24
         // possibilities".
-        Fill(Translated("At the start any of the {coins} coins may be the odd coin, light or"
-                        " heavy: {all}."),
-             {{"coins", Number(CoinCount)}, {"all", PossibilitiesPhrase(AllPossibilities)}}));
+        Translated("At the start any of the {coins} coins may be the odd coin, light or"
+                   " heavy: {all}."),
+        {{"coins", Number(CoinCount)}, {"all", PossibilitiesPhrase(AllPossibilities)}}));
     lines.push_back(
         // TRANSLATORS: the account's second line: why three weighings are enough and two are not.
         Translated("Each weighing has three outcomes: the left side is heavier, the right side is"
@@ -495,12 +502,12 @@ Section Start(const GameAnalysis& analysis) {
                    " them, too few to tell 24 possibilities apart; three weighings have 27, just"
                    " enough if each one divides what is still possible as evenly as it can."));
     if (analysis.Weighings.empty() && !analysis.WeighingUnderWay) {
-        lines.push_back(
+        lines.push_back(FillSentence(
             // TRANSLATORS: in the account before the first weighing: {worst} is a number of
             // possibilities ("8 possibilities").
-            Fill(Translated("No coins have been weighed yet. The best first weighing leaves at"
-                            " most {worst}, whatever it shows."),
-                 {{"worst", PossibilitiesPhrase(analysis.BestFirst.Of.Worst)}}));
+            Translated("No coins have been weighed yet. The best first weighing leaves at"
+                       " most {worst}, whatever it shows."),
+            {{"worst", PossibilitiesPhrase(analysis.BestFirst.Of.Worst)}}));
     }
     const Possibilities start;
     return {lines,
@@ -660,8 +667,8 @@ std::string ProvedOutcomeSentence(std::size_t n, const Possibilities& before,
     const ProvedEnding ending = after.Count() == before.Count() ? ProvedEnding::Nothing
                                 : after.Heavy != 0              ? ProvedEnding::Heavy
                                                                 : ProvedEnding::Light;
-    return Fill(WouldShow().at(n).at(static_cast<std::size_t>(ending)),
-                {{"left", PossibilitiesPhrase(after.Count())}});
+    return FillSentence(WouldShow().at(n).at(static_cast<std::size_t>(ending)),
+                        {{"left", PossibilitiesPhrase(after.Count())}});
 }
 
 std::string OutcomeSentence(const Preview& preview, std::size_t n) {
@@ -686,19 +693,20 @@ std::string OutcomeSentence(const Preview& preview, std::size_t n) {
                                      ? (sure ? OutcomeEnding::Proves : OutcomeEnding::DoesNotProve)
                                  : sure ? OutcomeEnding::PlanStaysSure
                                         : OutcomeEnding::NoPlanSure;
-    return Fill(WouldLeave().at(n).at(static_cast<std::size_t>(ending)),
-                {{"left", Number(left)}, {"before", PossibilitiesPhrase(preview.Before.Count())}});
+    return FillSentence(
+        WouldLeave().at(n).at(static_cast<std::size_t>(ending)),
+        {{"left", Number(left)}, {"before", PossibilitiesPhrase(preview.Before.Count())}});
 }
 
 // A weighing tried in thought before it is spent.
 Section PreviewSection(const Preview& preview) {
     std::vector<std::string> lines;
-    lines.push_back(
+    lines.push_back(FillSentence(
         // TRANSLATORS: in the account, before a weighing is made: {pans} is the coins on each pan
         // ("coins 1 and 2 against coins 3 and 4").
-        Fill(Translated("On the scale now: {pans}. Before you weigh, this is what each outcome"
-                        " would leave."),
-             {{"pans", PansPhrase(preview.Weighing)}}));
+        Translated("On the scale now: {pans}. Before you weigh, this is what each outcome"
+                   " would leave."),
+        {{"pans", PansPhrase(preview.Weighing)}}));
     for (std::size_t n = 0; n < preview.Outcomes.size(); ++n) {
         lines.push_back(OutcomeSentence(preview, n));
     }
@@ -711,41 +719,41 @@ std::string GoodWeighingSentence(const Hint& hint) {
     const auto n = Count(CountOf(genuine));
     const std::array<const char*, 3> plain{
         // TRANSLATORS: after Show A Good Weighing: {pans} is "coin 1 against coin 2", {split}
-        // "It would split the 6 into 2, 2 and 2".
+        // "it would split the 6 into 2, 2 and 2".
         Translated("A good weighing now: {pans}. {split}."),
         // TRANSLATORS: after Show A Good Weighing, before the last weighing: {pans} is "coin 1
-        // against coin 2", {split} "It would split the 3 into 1, 1 and 1".
+        // against coin 2", {split} "it would split the 3 into 1, 1 and 1".
         Translated("A good weighing now: {pans}. {split}, and whatever it showed, it would prove "
                    "the odd coin."),
         // TRANSLATORS: after Show A Good Weighing, before the first or second weighing: {pans} is
-        // "coin 1 against coin 2", {split} "It would split the 24 into 8, 8 and 8".
+        // "coin 1 against coin 2", {split} "it would split the 24 into 8, 8 and 8".
         Translated("A good weighing now: {pans}. {split}, and whatever it showed, a plan could "
                    "still always find the odd coin.")};
     const std::array<const char*, 3> aside{
         // TRANSLATORS: after Show A Good Weighing: {pans} is "coin 1 against coin 2", {coins}
-        // "coin 1", {split} "It would split the 6 into 2, 2 and 2".
+        // "coin 1", {split} "it would split the 6 into 2, 2 and 2".
         TranslatedCount("A good weighing now: {pans} ({coins} is known to be genuine). {split}.",
                         "A good weighing now: {pans} ({coins} are known to be genuine). {split}.",
                         n),
         // TRANSLATORS: after Show A Good Weighing, before the last weighing: {pans} is "coin 1
-        // against coin 2", {coins} "coin 1", {split} "It would split the 4 into 1, 1 and 2".
+        // against coin 2", {coins} "coin 1", {split} "it would split the 4 into 1, 1 and 2".
         TranslatedCount("A good weighing now: {pans} ({coins} is known to be genuine). {split}, "
                         "and whatever it showed, it would prove the odd coin.",
                         "A good weighing now: {pans} ({coins} are known to be genuine). {split}, "
                         "and whatever it showed, it would prove the odd coin.",
                         n),
         // TRANSLATORS: after Show A Good Weighing, before the second weighing: {pans} is "coin 1
-        // against coin 2", {coins} "coin 1", {split} "It would split the 8 into 3, 3 and 2".
+        // against coin 2", {coins} "coin 1", {split} "it would split the 8 into 3, 3 and 2".
         TranslatedCount("A good weighing now: {pans} ({coins} is known to be genuine). {split}, "
                         "and whatever it showed, a plan could still always find the odd coin.",
                         "A good weighing now: {pans} ({coins} are known to be genuine). {split}, "
                         "and whatever it showed, a plan could still always find the odd coin.",
                         n)};
     const auto end = static_cast<std::size_t>(SureEndOf(hint.Best.Of.Sure, hint.WeighingsLeft));
-    return Fill((genuine == 0 ? plain : aside).at(end),
-                {{"pans", PansPhrase(best)},
-                 {"coins", CoinsPhrase(genuine)},
-                 {"split", Capitalised(SplitPhrase(hint.Before.Count(), hint.Outcomes))}});
+    return FillSentence((genuine == 0 ? plain : aside).at(end),
+                        {{"pans", PansPhrase(best)},
+                         {"coins", CoinsPhrase(genuine)},
+                         {"split", SplitPhrase(hint.Before.Count(), hint.Outcomes)}});
 }
 
 Section HintSection(const GameAnalysis& analysis) {
@@ -773,7 +781,7 @@ Section HintSection(const GameAnalysis& analysis) {
     std::vector<std::string> lines;
     lines.push_back(GoodWeighingSentence(hint));
     if (!hint.Best.Of.Sure) {
-        lines.push_back(Fill(
+        lines.push_back(FillSentence(
             // TRANSLATORS: follows the good weighing Show A Good Weighing gives when none is sure
             // to find the coin; {cases} is "in 4 of the 6 cases".
             Translated("No weighing can make sure of the odd coin now; at best, this one would"
@@ -790,17 +798,17 @@ Section HintSection(const GameAnalysis& analysis) {
 
 Section End(const GameAnalysis& analysis) {
     std::vector<std::string> lines;
-    lines.push_back(
-        Fill(analysis.OddCoinHeavy
-                 // TRANSLATORS: in the account after the guess: {guessed} and {odd} are coins'
-                 // numbers ("5", "7").
-                 ? Translated("You guessed coin {guessed}. The odd coin was coin {odd}, and it was"
-                              " heavy.")
-                 // TRANSLATORS: in the account after the guess: {guessed} and {odd} are coins'
-                 // numbers ("5", "7").
-                 : Translated("You guessed coin {guessed}. The odd coin was coin {odd}, and it was"
-                              " light."),
-             {{"guessed", Number(analysis.Guessed)}, {"odd", Number(analysis.OddCoin)}}));
+    lines.push_back(FillSentence(
+        analysis.OddCoinHeavy
+            // TRANSLATORS: in the account after the guess: {guessed} and {odd} are coins'
+            // numbers ("5", "7").
+            ? Translated("You guessed coin {guessed}. The odd coin was coin {odd}, and it was"
+                         " heavy.")
+            // TRANSLATORS: in the account after the guess: {guessed} and {odd} are coins'
+            // numbers ("5", "7").
+            : Translated("You guessed coin {guessed}. The odd coin was coin {odd}, and it was"
+                         " light."),
+        {{"guessed", Number(analysis.Guessed)}, {"odd", Number(analysis.OddCoin)}}));
     lines.push_back(
         // TRANSLATORS: in the account after the guess, before the plan's lines ("First Weighing:
         // coin 1 against coin 2; the left side would be heavier.").
@@ -812,21 +820,21 @@ Section End(const GameAnalysis& analysis) {
         now = After(now, weighing.Left, weighing.Right, weighing.Result);
     }
     const std::string coin = CoinsPhrase(now.Coins());
-    lines.push_back(
-        Fill(now.Count() != 1
-                 // TRANSLATORS: in the account after the guess, the end of a plan that proves the
-                 // coin but not its weight: {coin} is "coin 7".
-                 ? Translated("That would have proved that {coin} is the odd coin.")
-                 : now.Heavy != 0
-                       // TRANSLATORS: in the account after the guess, the end of the plan: {coin}
-                       // is "coin 7".
-                       ? Translated("That would have proved that {coin} is the odd coin, and"
-                                    " that it is heavy.")
-                       // TRANSLATORS: in the account after the guess, the end of the plan: {coin}
-                       // is "coin 7".
-                       : Translated("That would have proved that {coin} is the odd coin, and"
-                                    " that it is light."),
-             {{"coin", coin}}));
+    lines.push_back(FillSentence(
+        now.Count() != 1
+            // TRANSLATORS: in the account after the guess, the end of a plan that proves the
+            // coin but not its weight: {coin} is "coin 7".
+            ? Translated("That would have proved that {coin} is the odd coin.")
+            : now.Heavy != 0
+                  // TRANSLATORS: in the account after the guess, the end of the plan: {coin}
+                  // is "coin 7".
+                  ? Translated("That would have proved that {coin} is the odd coin, and"
+                               " that it is heavy.")
+                  // TRANSLATORS: in the account after the guess, the end of the plan: {coin}
+                  // is "coin 7".
+                  : Translated("That would have proved that {coin} is the odd coin, and"
+                               " that it is light."),
+        {{"coin", coin}}));
     return {lines, std::nullopt};
 }
 

@@ -15,18 +15,18 @@ std::string PlaceOf(CoinSide side) {
     switch (side) {
         case CoinSide::Left:
             // TRANSLATORS: where a coin lies, for a screen reader: "{place}" in "red, on the left
-            // pan, level 1" and in "Colour the coins on the left pan red".
+            // pan, level 1" and in "Color the coins on the left pan red".
             return Translated("on the left pan");
         case CoinSide::Right:
             // TRANSLATORS: where a coin lies, for a screen reader: "{place}" in "red, on the right
-            // pan, level 1" and in "Colour the coins on the right pan red".
+            // pan, level 1" and in "Color the coins on the right pan red".
             return Translated("on the right pan");
         case CoinSide::Off:
         case CoinSide::Unset:
             break;
     }
     // TRANSLATORS: where a coin lies, for a screen reader: "{place}" in "red, in the tray" and in
-    // "Colour the coins in the tray red".
+    // "Color the coins in the tray red".
     return Translated("in the tray");
 }
 
@@ -35,19 +35,19 @@ std::string Said(Colour colour) {
     switch (colour) {
         case Colour::Red:
             // TRANSLATORS: a coin's colour as a screen reader tells it ("red, in the tray"), and
-            // the colour a colour button paints ("click coins to colour them red").
+            // the colour a colour button paints ("click coins to color them red").
             return TranslatedIn("colour", "red");
         case Colour::Yellow:
             // TRANSLATORS: a coin's colour as a screen reader tells it ("yellow, in the tray"), and
-            // the colour a colour button paints ("click coins to colour them yellow").
+            // the colour a colour button paints ("click coins to color them yellow").
             return TranslatedIn("colour", "yellow");
         case Colour::Green:
             // TRANSLATORS: a coin's colour as a screen reader tells it ("green, in the tray"), and
-            // the colour a colour button paints ("click coins to colour them green").
+            // the colour a colour button paints ("click coins to color them green").
             return TranslatedIn("colour", "green");
         case Colour::Blue:
             // TRANSLATORS: a coin's colour as a screen reader tells it ("blue, in the tray"), and
-            // the colour a colour button paints ("click coins to colour them blue").
+            // the colour a colour button paints ("click coins to color them blue").
             return TranslatedIn("colour", "blue");
         case Colour::Cyan:
         case Colour::ButtonFace:
@@ -101,15 +101,15 @@ std::string GroupColourButtonName(CoinSide side, Colour paint) {
     // TRANSLATORS: the name a screen reader gives a small colour button above Left, Off or
     // Right: {place} is "on the left pan", "on the right pan" or "in the tray", {colour} the
     // colour it paints.
-    return Fill(Translated("Colour the coins {place} {colour}"),
+    return Fill(Translated("Color the coins {place} {colour}"),
                 {{"place", PlaceOf(side)}, {"colour", Said(paint)}});
 }
 
 std::string ColourButtonName(Colour paint) {
     // TRANSLATORS: the name a screen reader gives a colour button at the right of the main
     // window: {name} is the colour at the start of the sentence, {colour} within it.
-    return Fill(Translated("{name}: click coins to colour them {colour}"),
-                {{"name", Capitalised(Said(paint))}, {"colour", Said(paint)}});
+    return FillSentence(Translated("{name}: click coins to color them {colour}"),
+                        {{"name", Said(paint)}, {"colour", Said(paint)}});
 }
 
 std::string PanelDescription(const ResultsPanel& panel) {

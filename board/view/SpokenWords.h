@@ -24,10 +24,10 @@ std::string CoinDescription(const CoinBoard& board, CoinIndex coin);
 // "Left pan", "Right pan".
 std::string PanName(CoinSide pan);
 
-// A small button above Left, Off or Right: "Colour the coins on the left pan red".
+// A small button above Left, Off or Right: "Color the coins on the left pan red".
 std::string GroupColourButtonName(CoinSide side, Colour paint);
 
-// A colour button on the right: "Red: click coins to colour them red".
+// A colour button on the right: "Red: click coins to color them red".
 std::string ColourButtonName(Colour paint);
 
 // A results panel's printed lines, one to a line, without the padding of their columns.

@@ -27,8 +27,8 @@ coin = by_name(app, "Coin 7")
 # The role itself, not its display name, which AT-SPI releases spell differently.
 expect("coin role", coin.getRole(), pyatspi.ROLE_PUSH_BUTTON)
 expect("coin description", coin.description, "yellow, in the tray")
-by_name(app, "Colour the coins on the left pan red")
-by_name(app, "Red: click coins to colour them red")
+by_name(app, "Color the coins on the left pan red")
+by_name(app, "Red: click coins to color them red")
 by_name(app, "First Weighing")
 
 # A button pressed this way clicks a moment later, as a mnemonic does; its caption says when.

@@ -104,7 +104,7 @@ TEST_P(GermanUnevenPans, SayWhatLiesOnEach) {
     }
     board.Weigh();
     ASSERT_EQ(host.Messages.size(), 1U);
-    EXPECT_EQ(host.Messages[0].Title, "Tipp");
+    EXPECT_EQ(host.Messages[0].Title, "Hinweis");
     EXPECT_EQ(host.Messages[0].Prompt.substr(0, host.Messages[0].Prompt.find('.') + 1),
               GetParam().Said);
 }

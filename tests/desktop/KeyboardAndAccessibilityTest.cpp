@@ -234,16 +234,16 @@ void KeyboardAndAccessibilityTest::ControlsTellAScreenReaderWhatTheyAre() {
     QCOMPARE(AccessibleText(game.Find("picCoin(2)"), QAccessible::Description),
              QString("yellow, on the right pan, level 2"));
     QCOMPARE(AccessibleText(game.Find("cmdRightYellow"), QAccessible::Name),
-             QString("Colour the coins on the right pan yellow"));
+             QString("Color the coins on the right pan yellow"));
     QCOMPARE(AccessibleText(game.Find("picBaseLeft"), QAccessible::Name), QString("Left pan"));
     QCOMPARE(AccessibleText(game.Find("picBaseRight"), QAccessible::Name), QString("Right pan"));
 
     QCOMPARE(AccessibleText(game.Find("cmdLeftRed"), QAccessible::Name),
-             QString("Colour the coins on the left pan red"));
+             QString("Color the coins on the left pan red"));
     QCOMPARE(AccessibleText(game.Find("cmdOffBlue"), QAccessible::Name),
-             QString("Colour the coins in the tray blue"));
+             QString("Color the coins in the tray blue"));
     QCOMPARE(AccessibleText(game.Find("cmdRed"), QAccessible::Name),
-             QString("Red: click coins to colour them red"));
+             QString("Red: click coins to color them red"));
 
     game.Click("cmdWeigh");
     QWidget* panel = game.Find("picResults(0)");

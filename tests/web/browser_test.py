@@ -1412,22 +1412,43 @@ class Offline(unittest.TestCase):
         finally:
             driver.quit()
 
-    def test_a_language_spoken_once_is_spoken_offline(self):
+    KEPT = ("caches.keys().then(names => Promise.all(names.flatMap(name => arguments[0].map("
+            "file => caches.open(name).then(cache => cache.match(file)))))).then(found => "
+            "arguments[1](found.filter(Boolean).length === arguments[0].length))")
+
+    def spoken_offline(self, language, kept):
+        """Speaks the language once, waits until the worker keeps each file named, then reloads
+        with no server: the page speaks it again. Gives the driver, still open."""
         site = page_driver.Site(SITE)
-        driver = page_driver.browser(languages=["fr"])
+        driver = page_driver.browser(languages=[language])
         spoken = "window.quindlePage.spoken().then(arguments[0])"
+        page_driver.open_game(driver, site.url)
+        self.assertEqual(driver.execute_async_script(spoken), language)
+        page_driver.wait_until(lambda: driver.execute_async_script(self.KEPT, kept),
+                               what=f"{', '.join(kept)} to be kept")
+        site.stop()
+        driver.refresh()
+        page_driver.wait_for_game(driver, what="the game to start offline")
+        self.assertEqual(driver.execute_async_script(spoken), language)
+        return driver
+
+    def test_a_language_spoken_once_is_spoken_offline(self):
+        driver = self.spoken_offline("fr", ["locale/fr.mo"])
         try:
-            page_driver.open_game(driver, site.url)
-            self.assertEqual(driver.execute_async_script(spoken), "fr")
-            page_driver.wait_until(lambda: driver.execute_async_script(
-                "caches.keys().then(names => Promise.all(names.map(name => caches.open(name)"
-                ".then(cache => cache.match('locale/fr.mo'))))).then(found => "
-                "arguments[0](found.some(Boolean)))"), what="the catalogue to be kept")
-            site.stop()
-            driver.refresh()
-            page_driver.wait_for_game(driver, what="the game to start offline")
-            self.assertEqual(driver.execute_async_script(spoken), "fr")
             self.assertEqual(driver.find_element("id", "cmdWeigh").text, "Peser")
+        finally:
+            driver.quit()
+
+    def test_a_language_of_another_script_is_drawn_in_its_faces_offline(self):
+        faces = ["fonts/QuindleSans-Regular-ru.woff2", "fonts/QuindleSans-Bold-ru.woff2"]
+        driver = self.spoken_offline("ru", ["locale/ru.mo", *faces])
+        try:
+            self.assertEqual(driver.find_element("id", "cmdWeigh").text, "Взвесить (W)")
+            loaded = driver.execute_async_script(
+                "Promise.all(['normal', 'bold'].map(weight => document.fonts.load("
+                "`${weight} 11px \"Quindle Sans\"`, 'Взвесить'))).then(found => "
+                "arguments[0](found.map(fonts => fonts.length)))")
+            self.assertEqual(loaded, [2, 2], "the Cyrillic faces were not there offline")
         finally:
             driver.quit()
 
@@ -1525,6 +1546,8 @@ SPOKEN = {
            "Kliknij monetę, aby położyć ją na lewej szalce"],
     "pt_BR": ["pt-BR", "Pesar moedas", "Jogo", "Moeda 1", "Idioma",
               "Clique em uma moeda para colocá-la no prato esquerdo"],
+    "ru": ["ru", "Взвесить (W)", "Игра (M)", "Монета 1", "Язык",
+           "Щёлкните по монете, чтобы положить её на левую чашу весов"],
 }
 
 
@@ -1598,8 +1621,9 @@ class Languages(unittest.TestCase):
 
     def test_each_language_is_listed_under_its_own_name_whatever_the_page_speaks(self):
         listed = [["en", "en", "English"], ["de", "de", "Deutsch"], ["es", "es", "Español"],
-                  ["fr", "fr", "Français"], ["pl", "pl", "Polski"],
-                  ["pt_BR", "pt-BR", "Português (Brasil)"]]
+                  ["fr", "fr", "Français"], ["it", "it", "Italiano"], ["nl", "nl", "Nederlands"],
+                  ["pl", "pl", "Polski"],
+                  ["pt_BR", "pt-BR", "Português (Brasil)"], ["ru", "ru", "Русский"]]
         read = "return [...document.querySelectorAll('#language option')].map(" \
             "option => [option.value, option.lang, option.textContent])"
         with self.opened(["en"]):
@@ -1613,9 +1637,27 @@ class Languages(unittest.TestCase):
             self.spoken()
             choice = self.driver.find_element("id", "language")
             choice.send_keys(Keys.END)
-            self.assertEqual(choice.get_attribute("value"), "pt_BR")
-            self.wait_for_language("pt_BR")
-            self.assertEqual(self.words(), SPOKEN["pt_BR"])
+            self.assertEqual(choice.get_attribute("value"), "ru")
+            self.wait_for_language("ru")
+            self.assertEqual(self.words(), SPOKEN["ru"])
+
+    FETCHED_FACES = """
+        return performance.getEntriesByType('resource').map(entry => entry.name)
+            .filter(name => /fonts\/QuindleSans-\w+-\w+\.woff2$/.test(name))
+            .map(name => name.split('/').pop()).sort();"""
+
+    def test_a_language_of_another_script_alone_fetches_faces_of_its_own(self):
+        with self.opened(["en"]):
+            self.spoken()
+            self.assertEqual(self.driver.execute_script(self.FETCHED_FACES), [],
+                             "an English visit fetched a language's faces")
+            self.choose("de")
+            self.assertEqual(self.driver.execute_script(self.FETCHED_FACES), [])
+            self.choose("ru")
+            self.assertEqual(self.driver.execute_script(self.FETCHED_FACES),
+                             ["QuindleSans-Bold-ru.woff2", "QuindleSans-Regular-ru.woff2"])
+            self.assertTrue(self.driver.execute_script(
+                "return document.fonts.check('bold 11px \"Quindle Sans\"', 'Взвесить')"))
 
     PAGE_WORDS = """
         const closes = [...document.querySelectorAll('dialog .close')];
@@ -1680,7 +1722,7 @@ class Languages(unittest.TestCase):
             self.assertEqual(self.words(), SPOKEN["de"])
             self.driver.find_element("id", "cmdWeigh").click()
             self.assertEqual(self.message_box(), [
-                "Hallo!", "Wie wäre es, ein paar Münzen auf die Waage zu legen?"])
+                "Achtung!", "Wie wäre es, ein paar Münzen auf die Waage zu legen?"])
             self.driver.find_element("id", "message-ok").click()
 
     def test_a_damaged_catalogue_gives_english_whole(self):

@@ -22,12 +22,20 @@ self.addEventListener('activate', event => {
 });
 
 // A language's catalogue is fetched only by a player who speaks it, and the page asks for it to be
-// kept then, so that the game speaks it offline too.
+// kept then, with the faces of its letters where it has faces of its own, so that the game speaks
+// it offline too.
+const LANGUAGE_FACES = '@QUINDLE_LANGUAGE_FACES@'.split(' ').filter(Boolean);
+
+function keptWith(catalogue) {
+    const language = catalogue.slice('locale/'.length, -'.mo'.length);
+    return [catalogue, ...LANGUAGE_FACES.filter(face => face.endsWith(`-${language}.woff2`))];
+}
+
 self.addEventListener('message', event => {
     const wanted = event.data && event.data.keep;
     if (typeof wanted === 'string' && /^locale\/[A-Za-z_]+\.mo$/.test(wanted)) {
-        event.waitUntil(caches.open(CACHE).then(cache => cache.match(wanted)
-            .then(kept => kept || cache.add(wanted))));
+        event.waitUntil(caches.open(CACHE).then(cache => Promise.all(keptWith(wanted).map(
+            file => cache.match(file).then(kept => kept || cache.add(file))))));
     }
 });
 

@@ -38,8 +38,9 @@ def _fill(text, **values):
 
 
 def _capitalised(word):
-    """Only a small English letter is made a capital, as the game does."""
-    return word[0].upper() + word[1:] if word[:1].isascii() and word[:1].islower() else word
+    """The first letter in its title case, as the game writes a word that begins a sentence:
+    "Красный" for "красный"."""
+    return word[:1].title() + word[1:]
 
 
 class Words:
@@ -77,7 +78,7 @@ class Words:
 
     def colour_button(self, colour):
         said = self(colour, "colour")
-        return _fill(self("{name}: click coins to colour them {colour}"),
+        return _fill(self("{name}: click coins to color them {colour}"),
                      name=_capitalised(said), colour=said)
 
     def in_tray(self, colour):

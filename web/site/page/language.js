@@ -111,6 +111,15 @@ function keepOffline(file) {
     }
 }
 
+// A language of another script has faces of its own, which a browser fetches only once one of
+// their letters is drawn: they are loaded before the board speaks, so that every caption is
+// measured to fit in the face it is drawn in. The catalogue holds every letter the language shows.
+function loadFacesFor(bytes) {
+    const letters = new TextDecoder().decode(bytes);
+    return Promise.all(['normal', 'bold'].map(weight => document.fonts.load(
+        `${weight} 11px "Quindle Sans"`, letters))).catch(() => undefined);
+}
+
 // English needs no catalogue: the board speaks it once it is handed none.
 function fetchAndSpeak(language) {
     if (language === ENGLISH) {
@@ -120,10 +129,10 @@ function fetchAndSpeak(language) {
     return fetch(file)
         .then(response => (response.ok ? response.arrayBuffer() : new ArrayBuffer(0)))
         .catch(() => new ArrayBuffer(0))
-        .then(bytes => {
+        .then(bytes => loadFacesFor(bytes).then(() => {
             keepOffline(file);
             return speak(language, new Uint8Array(bytes));
-        });
+        }));
 }
 
 function choose() {
