@@ -51,9 +51,15 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
     disable_nagle_algorithm = True
     COMPRESSED = (".html", ".js", ".css", ".svg", ".webmanifest", ".txt")
     compress = False
+    no_store = False
 
     def log_message(self, *args):
         pass
+
+    def end_headers(self):
+        if self.no_store:
+            self.send_header("Cache-Control", "no-store")
+        super().end_headers()
 
     def do_GET(self):
         path = self.translate_path(self.path)
@@ -73,8 +79,8 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         self.wfile.write(body)
 
 
-def _serve(folder, compress, ports):
-    handler = type("Handler", (_Handler,), {"compress": compress})
+def _serve(folder, compress, no_store, ports):
+    handler = type("Handler", (_Handler,), {"compress": compress, "no_store": no_store})
     handler = functools.partial(handler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     ports.put(server.server_address[1])
@@ -84,11 +90,13 @@ def _serve(folder, compress, ports):
 class Site:
     """The server runs in a process of its own, so that it never waits on the test's. On this
     machine's loopback compression only costs time, so only a measure of the network (as
-    Lighthouse's) asks for it."""
+    Lighthouse's) asks for it. With no_store, no response may be kept: every visit then fetches
+    the whole site, as a first visit does, and the browser keeps no compiled code of it."""
 
-    def __init__(self, folder, compress=False):
+    def __init__(self, folder, compress=False, no_store=False):
         ports = multiprocessing.Queue()
-        self.process = multiprocessing.Process(target=_serve, args=(folder, compress, ports),
+        self.process = multiprocessing.Process(target=_serve,
+                                               args=(folder, compress, no_store, ports),
                                                daemon=True)
         self.process.start()
         self.url = f"http://127.0.0.1:{ports.get(timeout=10)}/"
