@@ -52,6 +52,7 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
     COMPRESSED = (".html", ".js", ".css", ".svg", ".webmanifest", ".txt")
     compress = False
     no_store = False
+    held = None
 
     def log_message(self, *args):
         pass
@@ -62,6 +63,8 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
     def do_GET(self):
+        if self.held and self.path.endswith(self.held[0]):
+            time.sleep(self.held[1])
         path = self.translate_path(self.path)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
@@ -79,8 +82,8 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         self.wfile.write(body)
 
 
-def _serve(folder, compress, no_store, ports):
-    handler = type("Handler", (_Handler,), {"compress": compress, "no_store": no_store})
+def _serve(folder, settings, ports):
+    handler = type("Handler", (_Handler,), settings)
     handler = functools.partial(handler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     ports.put(server.server_address[1])
@@ -91,12 +94,14 @@ class Site:
     """The server runs in a process of its own, so that it never waits on the test's. On this
     machine's loopback compression only costs time, so only a measure of the network (as
     Lighthouse's) asks for it. With no_store, no response may be kept: every visit then fetches
-    the whole site, as a first visit does, and the browser keeps no compiled code of it."""
+    the whole site, as a first visit does, and the browser keeps no compiled code of it. held,
+    a file name's ending and a number of seconds, sends each such file only after that long, as
+    a slow network would."""
 
-    def __init__(self, folder, compress=False, no_store=False):
+    def __init__(self, folder, compress=False, no_store=False, held=None):
         ports = multiprocessing.Queue()
-        self.process = multiprocessing.Process(target=_serve,
-                                               args=(folder, compress, no_store, ports),
+        settings = {"compress": compress, "no_store": no_store, "held": held}
+        self.process = multiprocessing.Process(target=_serve, args=(folder, settings, ports),
                                                daemon=True)
         self.process.start()
         self.url = f"http://127.0.0.1:{ports.get(timeout=10)}/"
@@ -106,12 +111,16 @@ class Site:
         self.process.join()
 
 
-def browser(width=800, height=600, scale=1, mobile=False, type_sizes=None, languages=None):
+def browser(width=800, height=600, scale=1, mobile=False, type_sizes=None, languages=None,
+            awaits_load=True):
     """A browser whose page is exactly width x height CSS pixels at the given device pixel
     ratio; a mobile one takes taps as a phone's touch screen does. type_sizes, if given, are the
     player's default and minimum font sizes, in CSS pixels; languages, the player's preferred
-    languages, best first ("de-AT", "pt")."""
+    languages, best first ("de-AT", "pt"). One that awaits no load goes on from a navigation at
+    once, to see the page before its load event (which waits on its fonts)."""
     options = webdriver.ChromeOptions()
+    if not awaits_load:
+        options.page_load_strategy = "none"
     options.binary_location = CHROMIUM
     prefs = {}
     if type_sizes:
@@ -133,6 +142,18 @@ def browser(width=800, height=600, scale=1, mobile=False, type_sizes=None, langu
         driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                {"enabled": True, "maxTouchPoints": 5})
     return driver
+
+
+# Holds the board back for as long as a test needs, set ahead of the page's own script: the
+# module is compiled only once the page's quindleRelease() is called, so that what the page
+# shows and does before its board is ready can be seen.
+HOLD_BOARD = """
+const held = new Promise(release => { window.quindleRelease = release; });
+for (const name of ['instantiate', 'instantiateStreaming']) {
+    const real = WebAssembly[name];
+    WebAssembly[name] = (...args) => held.then(() => real.apply(WebAssembly, args));
+}
+"""
 
 
 def wait_until(condition, seconds=10, what="the page"):
