@@ -151,7 +151,7 @@ def window_markup(layout, view):
 
 
 def menu_markup(menus):
-    """The menu bar: each menu's title, one Tab stop for the bar, and its list, closed (menus.js)."""
+    """The menu bar: each menu's title, the bar one Tab stop, and its list, closed (menus.js)."""
     written = []
     for n, menu in enumerate(menus):
         entries = []

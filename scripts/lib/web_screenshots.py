@@ -3,8 +3,9 @@
 """Shoots the web edition as a player sees it: at device pixel ratio 1 and 2, on a phone's
 screen, zoomed, in the system's dark look and in high contrast, at the start, after a tipped weighing,
 with How To Play open and with What The Weighings Show open, before and after Show A Good
-Weighing; and at 1x, 2x and on a phone, the window's first frame, before its board is ready,
-beside the same page once it is. The browser prefers the languages the environment asks for (LANGUAGE, LC_ALL,
+Weighing; and, in SHOTS/web-first, the window's first frame before its board is ready beside the
+same page once it is, at device pixel ratio 1 and 2, drawn twice its size and on a phone. The
+browser prefers the languages the environment asks for (LANGUAGE, LC_ALL,
 LC_MESSAGES, LANG, as the desktop game reads them); the pictures go to SHOTS/web in English, to
 SHOTS/web-LANG in the language the page speaks.
     web_screenshots.py SITE_FOLDER SHOTS"""

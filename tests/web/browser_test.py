@@ -2053,7 +2053,7 @@ class Browsers(unittest.TestCase):
 
     def test_a_module_that_does_not_start(self):
         for refusal in (
-                "WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('bad'));",
+                "WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('no'));",
                 "WebAssembly.instantiate = () => Promise.reject(new WebAssembly.LinkError('no'));"):
             with self.subTest(refusal=refusal):
                 self.open_in(refusal)
