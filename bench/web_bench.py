@@ -49,12 +49,16 @@ def size(site):
 
 
 # The same watch over both pages, set by DevTools ahead of each page's own script: at every
-# animation frame from the document's start, whether the page's drawing is in place (the
-# element given) with every face it draws loaded. It asks nothing of either page, so that a
+# animation frame from the document's start, whether the page's drawing is in place and seen
+# (the element given) with every face it draws loaded. It asks nothing of either page, so that a
 # page cannot be measured by a mark it sets itself, early or late.
 WATCH = """
 const [selector, faces] = %s;
-const drawn = () => document.querySelector(selector) && faces.every(f => document.fonts.check(f));
+const drawn = () => {
+    const shown = document.querySelector(selector);
+    return shown && getComputedStyle(shown).visibility === 'visible'
+        && faces.every(f => document.fonts.check(f));
+};
 const look = () => requestAnimationFrame(() => {
     if (drawn()) {
         window.quindleDrawn = performance.now();

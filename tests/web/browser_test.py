@@ -1142,7 +1142,9 @@ class BeforeTheBoard(unittest.TestCase):
                 self.assertEqual(first, ready["markup"])
                 self.assertTrue(ready["kept"], "the window's elements were made again")
                 # No frame showed the window at another scale before the page had taken it over.
-                self.assertEqual({frame["width"] for frame in ready["frames"]}, {ready["width"]})
+                seen = [frame for frame in ready["frames"] if frame["seen"] == "visible"]
+                self.assertNotEqual(seen, [])
+                self.assertEqual({frame["width"] for frame in seen}, {ready["width"]})
                 self.doCleanups()
 
     def test_a_click_and_keys_before_the_board_is_ready_are_handled_once_it_is(self):

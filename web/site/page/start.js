@@ -57,6 +57,7 @@ function takeOver() {
     redraw();
     const resuming = hasKeptGame();
     app.classList.toggle('resuming', resuming);
+    app.classList.remove('untaken');
     status.hidden = !resuming;
     // Its style and layout, needed now to check the window's scale and the player's type
     // settings, are the frame's own: nothing is laid out twice.
