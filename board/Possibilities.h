@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+
 #include "board/BoardTypes.h"
 #include "board/CoinSet.h"
 
@@ -21,6 +23,11 @@ struct Possibilities {
 
     bool operator==(const Possibilities&) const = default;
 };
+
+// The three outcomes of a weighing, in the order the analysis tells them: the left side heavier,
+// the right side heavier, the two sides balancing.
+inline constexpr std::array EveryResult{WeighResult::Heavier, WeighResult::Lighter,
+                                        WeighResult::Balance};
 
 // What is left possible once these pans have come out so: a pan that went down holds the odd
 // coin heavy or the other pan holds it light; a balance clears every coin on the scale.

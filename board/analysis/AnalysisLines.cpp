@@ -123,27 +123,66 @@ CoinSet GenuineOn(const Pans& pans, const Possibilities& before) {
     return static_cast<CoinSet>((pans.Left | pans.Right) & before.Genuine());
 }
 
+// "in 3 of the 4 cases": of the possibilities left, each as likely as the next, in how many the
+// coin is found.
+std::string CasesPhrase(int found, int count) {
+    // TRANSLATORS: in the account, how often a weighing and the best play after it find the odd
+    // coin ("it would find it in 3 of the 4 cases"); {found} and {count} are numbers of
+    // possibilities, each as likely as the next.
+    return Fill(TranslatedCount("in {found} of the {count} case", "in {found} of the {count} cases",
+                                Count(count)),
+                {{"found", Number(found)}, {"count", Number(count)}});
+}
+
+// Why a better weighing is better, as its sentence ends: by the chance of finding the coin where
+// none is sure; else by being sure, which on the last weighing proves the coin, and before it
+// keeps a sure plan. Where the sure one leaves as many at worst as the player's, the reason is
+// that its worst is one coin, light or heavy.
+enum class BetterEnd : std::uint8_t { Chance, ProvesTheCoin, OneCoinEitherWay, KeepsASurePlan };
+
+BetterEnd BetterEndOf(const WeighingReport& report, int weighingsLeft) {
+    switch (SureEndOf(report.Best.Of.Sure, weighingsLeft)) {
+        case SureEnd::Plain:
+            return BetterEnd::Chance;
+        case SureEnd::ProvesTheCoin:
+            return report.Best.Of.Worst < report.Made.Worst ? BetterEnd::ProvesTheCoin
+                                                            : BetterEnd::OneCoinEitherWay;
+        case SureEnd::KeepsASurePlan:
+            break;
+    }
+    return BetterEnd::KeepsASurePlan;
+}
+
 std::string BetterSentence(const WeighingReport& report, int weighingsLeft) {
     const Pans& best = report.Best.Weighing;
     const CoinSet genuine = GenuineOn(best, report.Before);
     const auto n = Count(CountOf(genuine));
-    const std::array<const char*, 3> plain{
-        // TRANSLATORS: in the account, a weighing better than the player's: {pans} is "Coin 1
-        // against coin 2", {split} "it would split the 6 into 2, 2 and 2".
-        Translated("{pans} would have been better: {split}."),
+    const std::array<const char*, 4> plain{
+        // TRANSLATORS: in the account, a weighing better than the player's when none is sure:
+        // {pans} is "Coin 1 against coin 2", {split} "it would split the 4 into 1, 1 and 2",
+        // {cases} "in 3 of the 4 cases".
+        Translated("{pans} would have been better: {split} and find the coin {cases}."),
         // TRANSLATORS: in the account, a last weighing better than the player's, sure to prove the
         // coin: {pans} is "Coin 1 against coin 2", {split} "it would split the 4 into 1, 1 and 2".
         Translated("{pans} would have been better: {split}, and whatever it showed, it would "
                    "prove the odd coin."),
+        // TRANSLATORS: in the account, a last weighing better than the player's, sure to prove the
+        // coin though it may leave as many: {pans} is "Coin 1 against coin 2", {split} "it would
+        // split the 4 into 1, 1 and 2", {worst} the most it leaves ("2").
+        Translated("{pans} would have been better: {split}; its {worst} are one coin, light or "
+                   "heavy, so whatever it showed, it would prove the odd coin."),
         // TRANSLATORS: in the account, an earlier weighing better than the player's, sure to keep a
         // plan: {pans} is "Coin 1 against coin 2", {split} "it would split the 24 into 8, 8 and 8".
         Translated("{pans} would have been better: {split}, and whatever it showed, a plan could "
                    "still always find the odd coin.")};
-    const std::array<const char*, 3> aside{
-        // TRANSLATORS: in the account, a weighing better than the player's: {pans} is "Coin 1
-        // against coin 11", {coins} "coin 1", {split} "it would split the 6 into 2, 2 and 2".
-        TranslatedCount("{pans} would have been better ({coins} is known to be genuine): {split}.",
-                        "{pans} would have been better ({coins} are known to be genuine): {split}.",
+    const std::array<const char*, 4> aside{
+        // TRANSLATORS: in the account, a weighing better than the player's when none is sure:
+        // {pans} is "Coin 1 against coin 11", {coins} "coin 1", {split} "it would split the 4
+        // into 1, 1 and 2", {cases} "in 3 of the 4 cases".
+        TranslatedCount("{pans} would have been better ({coins} is known to be genuine): {split} "
+                        "and find the coin {cases}.",
+                        "{pans} would have been better ({coins} are known to be genuine): {split} "
+                        "and find the coin {cases}.",
                         n),
         // TRANSLATORS: in the account, a last weighing better than the player's: {pans} is "Coin 1
         // against coin 11", {coins} "coin 1", {split} "it would split the 4 into 1, 1 and 2".
@@ -152,6 +191,16 @@ std::string BetterSentence(const WeighingReport& report, int weighingsLeft) {
                         "{pans} would have been better ({coins} are known to be genuine): {split}, "
                         "and whatever it showed, it would prove the odd coin.",
                         n),
+        // TRANSLATORS: in the account, a last weighing better than the player's, sure to prove the
+        // coin though it may leave as many: {pans} is "Coin 1 against coin 11", {coins} "coin 1",
+        // {split} "it would split the 4 into 1, 1 and 2", {worst} the most it leaves ("2").
+        TranslatedCount("{pans} would have been better ({coins} is known to be genuine): {split}; "
+                        "its {worst} are one coin, light or heavy, so whatever it showed, it would "
+                        "prove the odd coin.",
+                        "{pans} would have been better ({coins} are known to be genuine): {split}; "
+                        "its {worst} are one coin, light or heavy, so whatever it showed, it would "
+                        "prove the odd coin.",
+                        n),
         // TRANSLATORS: in the account, a better weighing before the last: {pans} is "Coin 1 against
         // coin 2", {coins} "coin 1", {split} "it would split the 8 into 3, 3 and 2".
         TranslatedCount("{pans} would have been better ({coins} is known to be genuine): {split}, "
@@ -159,11 +208,45 @@ std::string BetterSentence(const WeighingReport& report, int weighingsLeft) {
                         "{pans} would have been better ({coins} are known to be genuine): {split}, "
                         "and whatever it showed, a plan could still always find the odd coin.",
                         n)};
-    const auto end = static_cast<std::size_t>(SureEndOf(report.Best.Of.Sure, weighingsLeft));
+    const auto end = static_cast<std::size_t>(BetterEndOf(report, weighingsLeft));
     return Fill((genuine == 0 ? plain : aside).at(end),
                 {{"pans", Capitalised(PansPhrase(best))},
                  {"coins", CoinsPhrase(genuine)},
-                 {"split", SplitPhrase(report.Before.Count(), report.BestOutcomes)}});
+                 {"split", SplitPhrase(report.Before.Count(), report.BestOutcomes)},
+                 {"cases", CasesPhrase(report.Best.Of.Found, report.Before.Count())},
+                 {"worst", Number(report.Best.Of.Worst)}});
+}
+
+// A weighing as good at finding the coin as the best, which the best would have split more
+// evenly: a remark, not a fault.
+std::string EvenerSentence(const WeighingReport& report) {
+    const Pans& best = report.Best.Weighing;
+    const CoinSet genuine = GenuineOn(best, report.Before);
+    const std::string evener = Fill(
+        genuine == 0
+            // TRANSLATORS: in the account, after "No weighing could have done better at finding
+            // the coin.": {pans} is "Coins 1 and 9 against coins 10 and 11", then four numbers.
+            ? Translated("{pans} would also have split the {before} more evenly: {first}, "
+                         "{second} and {third}.")
+            // TRANSLATORS: in the account, after "No weighing could have done better at finding
+            // the coin.": {pans} is "Coins 1 and 9 against coins 10 and 11", {coins} "coin 1",
+            // then four numbers.
+            : TranslatedCount("{pans} ({coins} is known to be genuine) would also have split the "
+                              "{before} more evenly: {first}, {second} and {third}.",
+                              "{pans} ({coins} are known to be genuine) would also have split the "
+                              "{before} more evenly: {first}, {second} and {third}.",
+                              Count(CountOf(genuine))),
+        {{"pans", Capitalised(PansPhrase(best))},
+         {"coins", CoinsPhrase(genuine)},
+         {"before", Number(report.Before.Count())},
+         {"first", Number(report.BestOutcomes[0])},
+         {"second", Number(report.BestOutcomes[1])},
+         {"third", Number(report.BestOutcomes[2])}});
+    // TRANSLATORS: follows the account's sentence on the player's weighing when none could have
+    // found the coin more often, though one would have split more evenly; keep the space it
+    // starts with.
+    return Translated(" No weighing could have done better at finding the coin.") +
+           std::string(" ") + evener;
 }
 
 std::string QualityLine(const WeighingReport& report, int weighingsLeft) {
@@ -192,12 +275,22 @@ std::string QualityLine(const WeighingReport& report, int weighingsLeft) {
                     // when another was sure; keep the space it starts with.
                     : Translated(" Not every outcome would leave a sure plan.");
     }
-    if (report.Made == report.Best.Of) {
-        // TRANSLATORS: follows the account's sentence on the player's weighing when none could
-        // have done better; keep the space it starts with.
-        return line + Translated(" No weighing could have done better.");
+    if (!report.Best.Of.Sure) {
+        // TRANSLATORS: follows the account's sentence on the player's weighing when no weighing
+        // could be sure; {cases} is "in 2 of the 4 cases". Keep the space it starts with.
+        line += Fill(Translated(" No weighing could make sure of the odd coin; at best, this one "
+                                "would find it {cases}."),
+                     {{"cases", CasesPhrase(report.Made.Found, report.Before.Count())}});
     }
-    return line + " " + BetterSentence(report, weighingsLeft);
+    if (BetterByTheGoal(report.Best.Of, report.Made)) {
+        return line + " " + BetterSentence(report, weighingsLeft);
+    }
+    if (report.Best.Of.Worst < report.Made.Worst) {
+        return line + EvenerSentence(report);
+    }
+    // TRANSLATORS: follows the account's sentence on the player's weighing when none could
+    // have done better; keep the space it starts with.
+    return line + Translated(" No weighing could have done better.");
 }
 
 // Why a weighing could come out only one way.
@@ -234,25 +327,36 @@ bool Proves(const Possibilities& now) {
     return CountOf(now.Coins()) == 1;
 }
 
-// Luck is named as luck: an outcome that left fewer than the weighing could promise, or that
-// proved the coin where no plan could have been sure of it.
+// Luck is named only where it changed what could be found: an outcome that gave a sure plan
+// where the weighing could not promise one, or proved the coin where no plan could have been
+// sure of it. A weighing that kept a sure plan whatever it showed owed nothing to luck.
 std::string LuckLine(const WeighingReport& report) {
-    if (!report.FindableBefore && Proves(report.After)) {
-        return Translated(
-            // TRANSLATORS: in the account, after the sentence on the player's weighing, when its
-            // outcome proved the coin though no plan could have been sure to.
-            "The outcome was lucky: no plan could have been sure of finding the odd coin, yet this"
-            " one proved it.");
+    if (report.Made.Sure || !report.Findable) {
+        return "";
     }
-    if (report.After.Count() < report.Made.Worst) {
-        return Fill(
-            // TRANSLATORS: in the account, after the sentence on the player's weighing: {after}
-            // and {worst} are numbers of possibilities ("1", "6").
-            Translated("The outcome was lucky: it left {after}, where another outcome would have"
-                       " left {worst}."),
-            {{"after", Number(report.After.Count())}, {"worst", Number(report.Made.Worst)}});
+    if (!report.FindableBefore) {
+        return Proves(report.After)
+                   ? Translated(
+                         // TRANSLATORS: in the account, after the sentence on the player's
+                         // weighing, when its outcome proved the coin though no plan could have
+                         // been sure to.
+                         "The outcome was lucky: no plan could have been sure of finding the odd "
+                         "coin, yet this outcome proved it.")
+                   : Translated(
+                         // TRANSLATORS: in the account, after the sentence on the player's
+                         // weighing, when its outcome gave a sure plan though none could be sure
+                         // before it.
+                         "The outcome was lucky: no plan could have been sure of finding the odd "
+                         "coin, yet after this outcome one can.");
     }
-    return "";
+    // Where a sure plan was there to keep, the outcomes that lose it are those that leave the
+    // most: the count alone tells the luck.
+    return Fill(
+        // TRANSLATORS: in the account, after the sentence on the player's weighing: {after}
+        // and {worst} are numbers of possibilities ("1", "6").
+        Translated("The outcome was lucky: it left {after}, where another outcome would have"
+                   " left {worst}."),
+        {{"after", Number(report.After.Count())}, {"worst", Number(report.Made.Worst)}});
 }
 
 // "one of coins 1, 2 and 3" or "coin 4": a set of which the odd coin may be any one.
@@ -480,7 +584,60 @@ std::array<std::array<const char*, 4>, 3> WouldLeave() {
                          "plan could then be sure of finding the odd coin.")}}};
 }
 
-std::string OutcomeSentence(std::size_t n, int before, int left, bool sure, int weighingsLeft) {
+// Once the coin is proved, what an outcome would add is its weight: whole sentences for each
+// outcome, in the order of ProvedEnding.
+enum class ProvedEnding : std::uint8_t { Heavy, Light, Nothing };
+
+std::array<std::array<const char*, 3>, 3> WouldShow() {
+    return {{{// TRANSLATORS: in the account, before a weighing is made once the odd coin is
+              // proved: {left} is "1 possibility".
+              Translated("If the left side is heavier, {left} would be left, and that would show "
+                         "that the odd coin is heavy."),
+              // TRANSLATORS: in the account, before a weighing is made once the odd coin is
+              // proved: {left} is "1 possibility".
+              Translated("If the left side is heavier, {left} would be left, and that would show "
+                         "that the odd coin is light."),
+              // TRANSLATORS: in the account, before a weighing is made once the odd coin is
+              // proved: {left} is "2 possibilities" or "1 possibility", as many as now.
+              Translated("If the left side is heavier, {left} would be left, as now: that would "
+                         "add nothing.")},
+             {// TRANSLATORS: in the account, before a weighing is made once the odd coin is
+              // proved: {left} is "1 possibility".
+              Translated("If the right side is heavier, {left} would be left, and that would "
+                         "show that the odd coin is heavy."),
+              // TRANSLATORS: in the account, before a weighing is made once the odd coin is
+              // proved: {left} is "1 possibility".
+              Translated("If the right side is heavier, {left} would be left, and that would "
+                         "show that the odd coin is light."),
+              // TRANSLATORS: in the account, before a weighing is made once the odd coin is
+              // proved: {left} is "2 possibilities" or "1 possibility", as many as now.
+              Translated("If the right side is heavier, {left} would be left, as now: that would "
+                         "add nothing.")},
+             {// TRANSLATORS: in the account, before a weighing is made once the odd coin is
+              // proved: {left} is "1 possibility".
+              Translated("If the two sides balance, {left} would be left, and that would show "
+                         "that the odd coin is heavy."),
+              // TRANSLATORS: in the account, before a weighing is made once the odd coin is
+              // proved: {left} is "1 possibility".
+              Translated("If the two sides balance, {left} would be left, and that would show "
+                         "that the odd coin is light."),
+              // TRANSLATORS: in the account, before a weighing is made once the odd coin is
+              // proved: {left} is "2 possibilities" or "1 possibility", as many as now.
+              Translated("If the two sides balance, {left} would be left, as now: that would add "
+                         "nothing.")}}};
+}
+
+// The weight is found where the outcome leaves fewer than there are now.
+std::string ProvedOutcomeSentence(std::size_t n, const Possibilities& before,
+                                  const Possibilities& after) {
+    const ProvedEnding ending = after.Count() == before.Count() ? ProvedEnding::Nothing
+                                : after.Heavy != 0              ? ProvedEnding::Heavy
+                                                                : ProvedEnding::Light;
+    return Fill(WouldShow().at(n).at(static_cast<std::size_t>(ending)),
+                {{"left", PossibilitiesPhrase(after.Count())}});
+}
+
+std::string OutcomeSentence(const Preview& preview, std::size_t n) {
     const std::array<const char*, 3> cannot{
         // TRANSLATORS: in the account, before a weighing is made, on an outcome it cannot have.
         Translated("The left side cannot be heavier."),
@@ -488,15 +645,22 @@ std::string OutcomeSentence(std::size_t n, int before, int left, bool sure, int 
         Translated("The right side cannot be heavier."),
         // TRANSLATORS: in the account, before a weighing is made, on an outcome it cannot have.
         Translated("The two sides cannot balance.")};
+    const int left = preview.Outcomes.at(n);
     if (left == 0) {
         return cannot.at(n);
     }
-    const OutcomeEnding ending = weighingsLeft == 1
+    if (Proves(preview.Before)) {
+        return ProvedOutcomeSentence(n, preview.Before,
+                                     After(preview.Before, preview.Weighing.Left,
+                                           preview.Weighing.Right, EveryResult.at(n)));
+    }
+    const bool sure = preview.Sure.at(n);
+    const OutcomeEnding ending = preview.WeighingsLeft == 1
                                      ? (sure ? OutcomeEnding::Proves : OutcomeEnding::DoesNotProve)
                                  : sure ? OutcomeEnding::PlanStaysSure
                                         : OutcomeEnding::NoPlanSure;
     return Fill(WouldLeave().at(n).at(static_cast<std::size_t>(ending)),
-                {{"left", Number(left)}, {"before", PossibilitiesPhrase(before)}});
+                {{"left", Number(left)}, {"before", PossibilitiesPhrase(preview.Before.Count())}});
 }
 
 // A weighing tried in thought before it is spent.
@@ -509,8 +673,7 @@ Section PreviewSection(const Preview& preview) {
                         " would leave."),
              {{"pans", PansPhrase(preview.Weighing)}}));
     for (std::size_t n = 0; n < preview.Outcomes.size(); ++n) {
-        lines.push_back(OutcomeSentence(n, preview.Before.Count(), preview.Outcomes.at(n),
-                                        preview.Sure.at(n), preview.WeighingsLeft));
+        lines.push_back(OutcomeSentence(preview, n));
     }
     return {lines, std::nullopt};
 }
@@ -559,6 +722,15 @@ std::string GoodWeighingSentence(const Hint& hint) {
 }
 
 Section HintSection(const GameAnalysis& analysis) {
+    const bool lastUnderWay =
+        analysis.WeighingUnderWay && analysis.Weighings.size() + 1 == std::size_t{WeighingsPerGame};
+    if (analysis.WeighingUnderWay && !lastUnderWay) {
+        // TRANSLATORS: in the account, what Show A Good Weighing gives while the scale still
+        // swings after Weigh Coins.
+        return {{Translated("A good weighing is suggested once the scale comes to rest; ask again"
+                            " then.")},
+                std::nullopt};
+    }
     if (!analysis.Asked) {
         // TRANSLATORS: in the account, what Show A Good Weighing gives after the third weighing.
         return {{Translated("No weighings are left: there is no weighing to suggest.")},
@@ -574,11 +746,12 @@ Section HintSection(const GameAnalysis& analysis) {
     std::vector<std::string> lines;
     lines.push_back(GoodWeighingSentence(hint));
     if (!hint.Best.Of.Sure) {
-        lines.push_back(
+        lines.push_back(Fill(
             // TRANSLATORS: follows the good weighing Show A Good Weighing gives when none is sure
-            // to find the coin.
-            Translated("No weighing can make sure of the odd coin now; this one leaves the fewest"
-                       " possibilities at worst."));
+            // to find the coin; {cases} is "in 4 of the 6 cases".
+            Translated("No weighing can make sure of the odd coin now; at best, this one would"
+                       " find it {cases}, and none would find it more often."),
+            {{"cases", CasesPhrase(hint.Best.Of.Found, hint.Before.Count())}}));
     }
     return {lines,
             // TRANSLATORS: the caption of the picture Show A Good Weighing adds to the account:

@@ -6,12 +6,10 @@ namespace quindle::analysis {
 
 namespace {
 
-constexpr std::array Results{WeighResult::Heavier, WeighResult::Lighter, WeighResult::Balance};
-
 Split SplitOf(const Possibilities& before, const Pans& pans) {
     Split split{};
-    for (std::size_t n = 0; n < Results.size(); ++n) {
-        split[n] = After(before, pans.Left, pans.Right, Results[n]).Count();
+    for (std::size_t n = 0; n < EveryResult.size(); ++n) {
+        split[n] = After(before, pans.Left, pans.Right, EveryResult[n]).Count();
     }
     return split;
 }
@@ -79,17 +77,21 @@ std::optional<Preview> PreviewOf(const Position& position, const Possibilities& 
         return std::nullopt;
     }
     Preview preview{pans, now, SplitOf(now, pans), {}, left};
-    for (std::size_t n = 0; n < Results.size(); ++n) {
+    for (std::size_t n = 0; n < EveryResult.size(); ++n) {
         preview.Sure[n] =
-            search.AlwaysFindable(After(now, pans.Left, pans.Right, Results[n]), left - 1);
+            search.AlwaysFindable(After(now, pans.Left, pans.Right, EveryResult[n]), left - 1);
     }
     return preview;
 }
 
+// While the scale swings, the weighing under way is spent but its outcome not yet shown: no
+// weighing is suggested for a position the player no longer stands at, nor for one the scale
+// has not shown.
 std::optional<Hint> HintFor(const Position& position, const Possibilities& now,
                             WeighingSearch& search) {
-    const int left = WeighingsPerGame - position.Game.Weighings;
-    if (!position.HintAsked || left == 0 || position.Game.Guessed != 0) {
+    const GameState& game = position.Game;
+    const int left = WeighingsPerGame - game.Weighings;
+    if (!position.HintAsked || left == 0 || game.TiltRunning || game.Guessed != 0) {
         return std::nullopt;
     }
     const Ranked best = search.BestWeighing(now, left);

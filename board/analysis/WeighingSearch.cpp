@@ -46,6 +46,17 @@ int Worst(const std::array<CoinKinds, 3>& outcomes) {
         {PossibilitiesIn(outcomes[0]), PossibilitiesIn(outcomes[1]), PossibilitiesIn(outcomes[2])});
 }
 
+// No plan finds the coin in more possibilities than there are, nor in more than its weighings'
+// outcomes have ends: one each, and two for the end where the scale balanced every time, which
+// alone can leave a coin of either weight.
+int MostEverFound(const CoinKinds& now, int weighings) {
+    int ends = 1;
+    for (int n = 0; n < weighings; ++n) {
+        ends *= 3;
+    }
+    return std::min(PossibilitiesIn(now), now.Unknown > 0 ? ends + 1 : ends);
+}
+
 // Every way of taking n coins from those available, by kind. Visit returns true to stop.
 template <typename Visit>
 bool ForEachPan(const CoinKinds& available, int n, Visit visit) {
@@ -108,30 +119,39 @@ Pans ChooseCoins(const Possibilities& now, const CoinKinds& left, const CoinKind
 }  // namespace
 
 Rank WeighingSearch::Judge(const Possibilities& now, CoinSet left, CoinSet right, int weighings) {
-    Rank rank{true, 0};
-    for (WeighResult result : {WeighResult::Heavier, WeighResult::Lighter, WeighResult::Balance}) {
-        const Possibilities after = After(now, left, right, result);
-        rank.Worst = std::max(rank.Worst, after.Count());
-        rank.Sure = rank.Sure && Findable(KindsOf(after), weighings - 1);
+    std::array<CoinKinds, 3> outcomes{};
+    for (std::size_t n = 0; n < outcomes.size(); ++n) {
+        outcomes.at(n) = KindsOf(After(now, left, right, EveryResult.at(n)));
     }
-    return rank;
+    return RankOf(KindsOf(now), outcomes, weighings);
 }
 
 Ranked WeighingSearch::BestWeighing(const Possibilities& now, int weighings) {
     const CoinKinds kinds = KindsOf(now);
     std::optional<Ranked> best;
     ForEachWeighing(kinds, [&](const CoinKinds& left, const CoinKinds& right) {
-        const auto outcomes = Outcomes(kinds, left, right);
-        const Rank rank{
-            std::all_of(outcomes.begin(), outcomes.end(),
-                        [&](const CoinKinds& after) { return Findable(after, weighings - 1); }),
-            Worst(outcomes)};
+        const Rank rank = RankOf(kinds, Outcomes(kinds, left, right), weighings);
         if (!best || Better(rank, best->Of)) {
             best = Ranked{ChooseCoins(now, left, right), rank};
         }
         return false;
     });
     return *best;
+}
+
+// A sure weighing finds the coin whatever it shows, so only an unsure one is searched further.
+Rank WeighingSearch::RankOf(const CoinKinds& now, const std::array<CoinKinds, 3>& outcomes,
+                            int weighings) {
+    Rank rank{std::all_of(outcomes.begin(), outcomes.end(),
+                          [&](const CoinKinds& after) { return Findable(after, weighings - 1); }),
+              PossibilitiesIn(now), Worst(outcomes)};
+    if (!rank.Sure) {
+        rank.Found = 0;
+        for (const CoinKinds& after : outcomes) {
+            rank.Found += Found(after, weighings - 1);
+        }
+    }
+    return rank;
 }
 
 bool WeighingSearch::AlwaysFindable(const Possibilities& now, int weighings) {
@@ -161,6 +181,35 @@ bool WeighingSearch::Findable(const CoinKinds& now, int weighings) {
         known = found ? 2 : 1;
     }
     return known == 2;
+}
+
+// Once the weighings are spent the best guess is a coin that may be either weight, which is
+// right in both its possibilities, or any other still possible.
+int WeighingSearch::Found(const CoinKinds& now, int weighings) {
+    if (Findable(now, weighings)) {
+        return PossibilitiesIn(now);
+    }
+    if (weighings == 0) {
+        return now.Unknown > 0 ? 2 : 1;
+    }
+    std::uint8_t& found = found_.at(static_cast<std::size_t>(now.Unknown))
+                              .at(static_cast<std::size_t>(now.Light))
+                              .at(static_cast<std::size_t>(now.Heavy))
+                              .at(static_cast<std::size_t>(weighings));
+    if (found == 0) {
+        const int ceiling = MostEverFound(now, weighings);
+        int most = 0;
+        ForEachWeighing(now, [&](const CoinKinds& left, const CoinKinds& right) {
+            int sum = 0;
+            for (const CoinKinds& after : Outcomes(now, left, right)) {
+                sum += Found(after, weighings - 1);
+            }
+            most = std::max(most, sum);
+            return most == ceiling;
+        });
+        found = static_cast<std::uint8_t>(most + 1);
+    }
+    return found - 1;
 }
 
 std::optional<Pans> WeighingSearch::PlanWeighing(const Possibilities& now, int weighings) {

@@ -21,17 +21,25 @@ struct Pans {
 
 // How good a weighing is, by what the game asks: first whether, whatever it shows, the coin can
 // still surely be found with the weighings left (on the last weighing: whether every outcome
-// proves it); then by the most possibilities one of its outcomes can leave. The coin's weight
-// counts only there, since the game is won by the coin alone.
+// proves it); then, where it cannot, in how many of the possibilities (each as likely as the
+// next) the best play after it finds the coin; then by the most possibilities one of its
+// outcomes can leave. The coin's weight counts only in the last, since the game is won by the
+// coin alone.
 struct Rank {
     bool Sure = false;
+    int Found = 0;
     int Worst = 0;
 
     bool operator==(const Rank&) const = default;
 };
 
+// Better at finding the coin, which is all the game asks.
+constexpr bool BetterByTheGoal(const Rank& a, const Rank& b) {
+    return a.Sure != b.Sure ? a.Sure : a.Found > b.Found;
+}
+
 constexpr bool Better(const Rank& a, const Rank& b) {
-    return a.Sure != b.Sure ? a.Sure : a.Worst < b.Worst;
+    return BetterByTheGoal(a, b) || (!BetterByTheGoal(b, a) && a.Worst < b.Worst);
 }
 
 // A weighing chosen by the search, and its rank.
@@ -74,13 +82,22 @@ class WeighingSearch {
 
   private:
     bool Findable(const CoinKinds& now, int weighings);
+    // In how many possibilities the best play of this many weighings, and the guess after them,
+    // finds the coin.
+    int Found(const CoinKinds& now, int weighings);
+    Rank RankOf(const CoinKinds& now, const std::array<CoinKinds, 3>& outcomes, int weighings);
 
-    // Whether a plan is known to be sure for a count of kinds and weighings: 0 unknown, 1 no,
-    // 2 yes.
-    std::array<std::array<std::array<std::array<std::uint8_t, WeighingsPerGame + 1>, CoinCount + 1>,
-                          CoinCount + 1>,
-               CoinCount + 1>
-        known_{};
+    // What is known for a count of kinds and weighings, by the kinds' counts and the weighings.
+    template <typename Value>
+    using ByKinds =
+        std::array<std::array<std::array<std::array<Value, WeighingsPerGame + 1>, CoinCount + 1>,
+                              CoinCount + 1>,
+                   CoinCount + 1>;
+
+    // Whether a plan is sure: 0 unknown, 1 no, 2 yes.
+    ByKinds<std::uint8_t> known_{};
+    // How many possibilities the best play finds, plus one; 0 unknown.
+    ByKinds<std::uint8_t> found_{};
 };
 
 }  // namespace quindle

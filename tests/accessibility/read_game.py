@@ -10,7 +10,7 @@ import pyatspi
 from quindle_tools.atspi import by_name, find_game, press, walk
 
 
-def wait_for(what, read, wanted, seconds=5):
+def wait_for(what, read, wanted, seconds=30):
     deadline = time.monotonic() + seconds
     while read() != wanted and time.monotonic() < deadline:
         time.sleep(0.05)

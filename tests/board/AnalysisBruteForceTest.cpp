@@ -3,7 +3,9 @@
 // The analysis against a brute force that knows nothing of kinds of coins: every one of the 24
 // hypotheses (a coin, light or heavy) tried against every weighing, and every weighing the game
 // accepts tried for the best, ranked as the game asks: first whether every outcome keeps the coin
-// surely findable with the weighings left, then by the most possibilities an outcome can leave.
+// surely findable with the weighings left; then in how many hypotheses the best weighings after
+// it, and the guess after them, find the coin; then by the most possibilities an outcome can
+// leave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,24 +107,6 @@ int WorstOf(Hypotheses open, const Shows& shows) {
                      std::popcount(open & shows[2])});
 }
 
-// The loops below run millions of times in a sanitizer's build without optimisation, so they
-// are written plainly: a weighing is passed over as soon as one outcome rules it out.
-int Best(Hypotheses open) {
-    static std::map<Hypotheses, int> known;
-    const auto [at, added] = known.try_emplace(open, 2 * CoinCount);
-    if (added) {
-        int best = at->second;
-        for (const Shows& shows : EveryAcceptedWeighing()) {
-            if (std::popcount(open & shows[0]) < best && std::popcount(open & shows[1]) < best &&
-                std::popcount(open & shows[2]) < best) {
-                best = WorstOf(open, shows);
-            }
-        }
-        at->second = best;
-    }
-    return at->second;
-}
-
 // Whether some weighings, each chosen from what the ones before showed, always end with one coin
 // open. One weighing can tell at most three coins apart, which spares trying every weighing on
 // a hopeless case.
@@ -162,22 +146,100 @@ bool Sure(Hypotheses open, const Shows& shows, int weighings) {
            Findable(open & shows[2], weighings - 1);
 }
 
+// A guess finds both possibilities of a coin that may be either weight, else one.
+int GuessFinds(Hypotheses open) {
+    return (open & open >> 1 & 0x555555U) != 0 ? 2 : (open != 0 ? 1 : 0);
+}
+
+// No plan of this many weighings finds more possibilities than there are, nor more than its
+// outcomes have ends: one each, and two for the end where the scale balanced every time, the only
+// one that can leave a coin of either weight, where such a coin is open.
+int MostEver(Hypotheses open, int weighings) {
+    int ends = 1;
+    for (int n = 0; n < weighings; ++n) {
+        ends *= 3;
+    }
+    return std::min(std::popcount(open), GuessFinds(open) == 2 ? ends + 1 : ends);
+}
+
+// In how many possibilities the best weighings, each chosen from what the ones before showed,
+// and the guess after them find the coin. A weighing whose outcomes could not find more than
+// the best so far, even at most, is passed over unweighed.
+int MostFound(Hypotheses open, int weighings) {
+    if (CoinsOpen(open) <= 1) {
+        return std::popcount(open);
+    }
+    if (weighings == 0) {
+        return GuessFinds(open);
+    }
+    static std::map<std::pair<Hypotheses, int>, int> known;
+    const auto [at, added] = known.try_emplace({open, weighings}, 0);
+    if (added) {
+        const int ceiling = MostEver(open, weighings);
+        int best = 0;
+        for (const Shows& shows : EveryAcceptedWeighing()) {
+            if (best == ceiling) {
+                break;
+            }
+            int most = 0;
+            for (Hypotheses shown : shows) {
+                most += MostEver(open & shown, weighings - 1);
+            }
+            if (most > best) {
+                best = std::max(best, MostFound(open & shows[0], weighings - 1) +
+                                          MostFound(open & shows[1], weighings - 1) +
+                                          MostFound(open & shows[2], weighings - 1));
+            }
+        }
+        at->second = best;
+    }
+    return at->second;
+}
+
+int FoundBy(Hypotheses open, const Shows& shows, int weighings) {
+    return MostFound(open & shows[0], weighings - 1) + MostFound(open & shows[1], weighings - 1) +
+           MostFound(open & shows[2], weighings - 1);
+}
+
+// Whether a weighing's outcomes could find this many, even at most: a cheap test that spares
+// most weighings the search.
+bool CanFind(Hypotheses open, const Shows& shows, int weighings, int found) {
+    return MostEver(open & shows[0], weighings - 1) + MostEver(open & shows[1], weighings - 1) +
+               MostEver(open & shows[2], weighings - 1) >=
+           found;
+}
+
 // The best rank at a point. Where some weighing is sure, the weighings are tried from the fewest
-// possibilities at worst up, so that only a few need the search for a sure plan.
+// possibilities at worst up, so that only a few need the search for a sure plan; where none is,
+// the fewest at worst of those that find the coin most often.
 Rank BestRank(Hypotheses open, int weighings) {
     static std::map<std::pair<Hypotheses, int>, Rank> known;
-    const auto [at, added] = known.try_emplace({open, weighings}, Rank{false, Best(open)});
-    if (added && Findable(open, weighings)) {
-        std::array<std::vector<const Shows*>, 2 * CoinCount + 1> byWorst;
+    const auto [at, added] = known.try_emplace({open, weighings}, Rank{});
+    if (!added) {
+        return at->second;
+    }
+    if (!Findable(open, weighings)) {
+        const int found = MostFound(open, weighings);
+        int fewest = 2 * CoinCount;
         for (const Shows& shows : EveryAcceptedWeighing()) {
-            byWorst.at(static_cast<std::size_t>(WorstOf(open, shows))).push_back(&shows);
+            const int worst = WorstOf(open, shows);
+            if (worst < fewest && CanFind(open, shows, weighings, found) &&
+                FoundBy(open, shows, weighings) == found) {
+                fewest = worst;
+            }
         }
-        for (std::size_t worst = 0; worst < byWorst.size() && !at->second.Sure; ++worst) {
-            for (const Shows* shows : byWorst[worst]) {
-                if (Sure(open, *shows, weighings)) {
-                    at->second = {true, static_cast<int>(worst)};
-                    break;
-                }
+        at->second = {false, found, fewest};
+        return at->second;
+    }
+    std::array<std::vector<const Shows*>, 2 * CoinCount + 1> byWorst;
+    for (const Shows& shows : EveryAcceptedWeighing()) {
+        byWorst.at(static_cast<std::size_t>(WorstOf(open, shows))).push_back(&shows);
+    }
+    for (std::size_t worst = 0; worst < byWorst.size(); ++worst) {
+        for (const Shows* shows : byWorst[worst]) {
+            if (Sure(open, *shows, weighings)) {
+                at->second = {true, std::popcount(open), static_cast<int>(worst)};
+                return at->second;
             }
         }
     }
@@ -235,13 +297,15 @@ void ExpectAgrees(const GameState& game) {
         const RecordedWeighing& weighing = game.Recorded(k);
         const analysis::WeighingReport& report = shown.Weighings[static_cast<std::size_t>(k)];
         const Shows shows = ShowsOf(weighing.Left, weighing.Right);
-        EXPECT_EQ(report.Made, (Rank{Sure(open, shows, weighings), WorstOf(open, shows)}));
+        EXPECT_EQ(report.Made, (Rank{Sure(open, shows, weighings), FoundBy(open, shows, weighings),
+                                     WorstOf(open, shows)}));
         EXPECT_EQ(report.Best.Of, BestRank(open, weighings));
         const Pans best = report.Best.Weighing;
         EXPECT_TRUE(IsAccepted({best.Left, best.Right}));
         const Shows bestShows = ShowsOf(best.Left, best.Right);
         EXPECT_EQ(report.Best.Of,
-                  (Rank{Sure(open, bestShows, weighings), WorstOf(open, bestShows)}));
+                  (Rank{Sure(open, bestShows, weighings), FoundBy(open, bestShows, weighings),
+                        WorstOf(open, bestShows)}));
         EXPECT_EQ(report.BestOutcomes, (analysis::Split{std::popcount(open & bestShows[0]),
                                                         std::popcount(open & bestShows[1]),
                                                         std::popcount(open & bestShows[2])}));

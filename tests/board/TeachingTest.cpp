@@ -87,13 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
             {"Third Weighing: coin 11 against coin 12. The right side is heavier.",
              "This weighing could leave at most 2 of the 4 possibilities. Not every outcome would "
              "prove the odd coin. Coin 1 against coin 11 would have been better (coin 1 is known "
-             "to be genuine): it would split the 4 into 1, 1 and 2, and whatever it showed, it "
-             "would prove the odd coin.",
+             "to be genuine): it would split the 4 into 1, 1 and 2; its 2 are one coin, light or "
+             "heavy, so whatever it showed, it would prove the odd coin.",
              "Still possible: 2 of 24. The odd coin may be light and coin 11, or heavy and coin "
              "12. Coins 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10 are genuine.",
              "The odd coin is not proved: no guess among coins 11 and 12 can be sure."}},
         TeachingCase{
-            "OnePossibilityShortOfTheBestIsNotPraised",
+            "ASureWeighingLostNothingThoughAnotherSplitsMoreEvenly",
             12,
             true,
             {{OneToFour, FiveToEight}, {{9}, {10}}},
@@ -101,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             {"Second Weighing: coin 9 against coin 10. The two sides balance.",
              "This weighing could leave at most 4 of the 8 possibilities, and whatever it showed, "
-             "a plan could still always find the odd coin. Coins 1 and 9 against coins 10 and 11 "
-             "would have been better (coin 1 is known to be genuine): it would split the 8 into "
-             "3, 3 and 2, and whatever it showed, a plan could still always find the odd coin.",
+             "a plan could still always find the odd coin. No weighing could have done better at "
+             "finding the coin. Coins 1 and 9 against coins 10 and 11 (coin 1 is known to be "
+             "genuine) would also have split the 8 more evenly: 3, 3 and 2.",
              "Still possible: 4 of 24. The odd coin may be one of coins 11 and 12, light or heavy. "
              "Coins 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10 are genuine.",
              "With 1 weighing left, a plan can still always find the odd coin."}},
@@ -145,11 +145,92 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             false,
             {"Third Weighing: coin 10 against coin 1. The left side is heavier.",
-             "This weighing could leave at most 4 of the 6 possibilities. Coin 10 against coin 11 "
-             "would have been better: it would split the 6 into 2, 2 and 2.",
+             "This weighing could leave at most 4 of the 6 possibilities. No weighing could make "
+             "sure of the odd coin; at best, this one would find it in 4 of the 6 cases. No "
+             "weighing could have done better at finding the coin. Coin 10 against coin 11 would "
+             "also have split the 6 more evenly: 2, 2 and 2.",
              "The outcome was lucky: no plan could have been sure of finding the odd coin, yet "
-             "this one proved it.",
+             "this outcome proved it.",
              "Still possible: 1 of 24.", "Coin 10 is the odd coin, and it is heavy."}},
+        TeachingCase{
+            "TheBestChanceIsNotTheFewestPossibilities",
+            6,
+            true,
+            {{{3, 4, 6}, {5, 7, 11}}, {{4}, {3}}, {{2, 3, 6, 8}, {4, 7, 11, 12}}},
+            {},
+            false,
+            {"Third Weighing: coins 2, 3, 6 and 8 against coins 4, 7, 11 and 12. The left side is "
+             "heavier.",
+             "This weighing could leave at most 3 of the 4 possibilities. No weighing could make "
+             "sure of the odd coin; at best, this one would find it in 2 of the 4 cases. Coin 5 "
+             "against coin 7 would have been better: it would split the 4 into 1, 1 and 2 and "
+             "find the coin in 3 of the 4 cases.",
+             "Still possible: 3 of 24. The odd coin may be light and one of coins 7 and 11, or "
+             "heavy and coin 6. Coins 1, 2, 3, 4, 5, 8, 9, 10 and 12 are genuine.",
+             "The odd coin is not proved: no guess among coins 6, 7 and 11 can be sure."}},
+        TeachingCase{
+            "TheBestChanceIsAlsoTheFewestPossibilities",
+            12,
+            true,
+            {{OneToFour, FiveToEight}, {{9}, {1}}, {{10, 11}, {12, 1}}},
+            {},
+            false,
+            {"Third Weighing: coins 10 and 11 against coins 1 and 12. The right side is heavier.",
+             "This weighing could leave at most 3 of the 6 possibilities. No weighing could make "
+             "sure of the odd coin; at best, this one would find it in 2 of the 6 cases. Coin 10 "
+             "against coin 11 would have been better: it would split the 6 into 2, 2 and 2 and "
+             "find the coin in 4 of the 6 cases.",
+             "Still possible: 3 of 24. The odd coin may be light and one of coins 10 and 11, or "
+             "heavy and coin 12. Coins 1, 2, 3, 4, 5, 6, 7, 8 and 9 are genuine.",
+             "The odd coin is not proved: no guess among coins 10, 11 and 12 can be sure."}},
+        TeachingCase{
+            "ASureWeighingOwesNothingToLuck",
+            3,
+            true,
+            {{OneToFour, FiveToEight}, {{1, 2, 5}, {3, 6, 9}}},
+            {},
+            false,
+            {"Second Weighing: coins 1, 2 and 5 against coins 3, 6 and 9. The right side is "
+             "heavier.",
+             "This weighing could leave at most 3 of the 8 possibilities, and whatever it showed, "
+             "a plan could still always find the odd coin. No weighing could have done better.",
+             "Still possible: 2 of 24. The odd coin may be light and coin 5, or heavy and coin 3. "
+             "Coins 1, 2, 4, 6, 7, 8, 9, 10, 11 and 12 are genuine.",
+             "With 1 weighing left, a plan can still always find the odd coin."}},
+        TeachingCase{
+            "FewerLeftIsNoLuckWhereNoPlanIsSure",
+            9,
+            true,
+            {{OneToFour, FiveToEight}, {{1}, {2}}, {{9}, {10}}},
+            {},
+            false,
+            {"Third Weighing: coin 9 against coin 10. The left side is heavier.",
+             "This weighing could leave at most 4 of the 8 possibilities. No weighing could make "
+             "sure of the odd coin; at best, this one would find it in 4 of the 8 cases. No "
+             "weighing could have done better at finding the coin. Coins 1 and 9 against coins 10 "
+             "and 11 (coin 1 is known to be genuine) would also have split the 8 more evenly: 3, 3 "
+             "and 2.",
+             "Still possible: 2 of 24. The odd coin may be light and coin 10, or heavy and coin 9. "
+             "Coins 1, 2, 3, 4, 5, 6, 7, 8, 11 and 12 are genuine.",
+             "The odd coin is not proved: no guess among coins 9 and 10 can be sure."}},
+        TeachingCase{
+            "LuckThatGivesASurePlanWhereNoneWas",
+            3,
+            true,
+            {{{1}, {2}}, {{3}, {4}}},
+            {},
+            false,
+            {"Second Weighing: coin 3 against coin 4. The left side is heavier.",
+             "This weighing could leave at most 16 of the 20 possibilities. No weighing could make "
+             "sure of the odd coin; at best, this one would find it in 8 of the 20 cases. Coins 1, "
+             "3, 4 and 5 against coins 6, 7, 8 and 9 would have been better (coin 1 is known to be "
+             "genuine): it would split the 20 into 7, 7 and 6 and find the coin in 10 of the 20 "
+             "cases.",
+             "The outcome was lucky: no plan could have been sure of finding the odd coin, yet "
+             "after this outcome one can.",
+             "Still possible: 2 of 24. The odd coin may be light and coin 4, or heavy and coin 3. "
+             "Coins 1, 2, 5, 6, 7, 8, 9, 10, 11 and 12 are genuine.",
+             "With 1 weighing left, a plan can now always find the odd coin."}},
         TeachingCase{
             "ARepeatTellsNothingNew",
             1,
@@ -233,6 +314,44 @@ INSTANTIATE_TEST_SUITE_P(
              "If the two sides balance, 6 of the 8 possibilities would be left, and no plan could "
              "then be sure of finding the odd coin."}},
         TeachingCase{
+            "ThePansOnceTheCoinIsProvedCanShowOnlyItsWeight",
+            12,
+            false,
+            {{OneToFour, FiveToEight}, {{9, 10}, {11, 1}}},
+            {{12}, {1}},
+            false,
+            {"On the scale now: coin 12 against coin 1. Before you weigh, this is what each "
+             "outcome would leave.",
+             "If the left side is heavier, 1 possibility would be left, and that would show that "
+             "the odd coin is heavy.",
+             "If the right side is heavier, 1 possibility would be left, and that would show that "
+             "the odd coin is light.",
+             "The two sides cannot balance."}},
+        TeachingCase{
+            "ThePansWithoutTheProvedCoinAddNothing",
+            12,
+            false,
+            {{OneToFour, FiveToEight}, {{9, 10}, {11, 1}}},
+            {{2}, {3}},
+            false,
+            {"On the scale now: coin 2 against coin 3. Before you weigh, this is what each "
+             "outcome would leave.",
+             "The left side cannot be heavier.", "The right side cannot be heavier.",
+             "If the two sides balance, 2 possibilities would be left, as now: that would add "
+             "nothing."}},
+        TeachingCase{
+            "ThePansOnceTheCoinAndItsWeightAreProved",
+            1,
+            true,
+            {{{1}, {2}}, {{1}, {3}}},
+            {{1}, {4}},
+            false,
+            {"On the scale now: coin 1 against coin 4. Before you weigh, this is what each "
+             "outcome would leave.",
+             "If the left side is heavier, 1 possibility would be left, as now: that would add "
+             "nothing.",
+             "The right side cannot be heavier.", "The two sides cannot balance."}},
+        TeachingCase{
             "UnevenPansAreNotTried",
             12,
             true,
@@ -273,8 +392,8 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      {"A good weighing now: coin 10 against coin 11. It would split the 6 into 2, "
                       "2 and 2.",
-                      "No weighing can make sure of the odd coin now; this one leaves the fewest "
-                      "possibilities at worst."}},
+                      "No weighing can make sure of the odd coin now; at best, this one would find "
+                      "it in 4 of the 6 cases, and none would find it more often."}},
         TeachingCase{"NoWeighingIsNeededOnceTheCoinIsProved",
                      12,
                      false,
@@ -290,6 +409,36 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      {"No weighings are left: there is no weighing to suggest."}}),
     ByName{});
+
+// While the scale swings the weighing under way is spent and its outcome not yet shown: a good
+// weighing waits for the scale to come to rest, and then answers for what it showed.
+TEST_F(Teaching, AGoodWeighingAskedForDuringATiltWaitsForTheScale) {
+    const auto hint = [this] {
+        return LastGroup(analysis::Lines(analysis::WhatTheWeighingsShow(board, true)));
+    };
+    Deal(1, true);
+    Lay({OneToFour, FiveToEight});
+    board.Weigh();
+    ASSERT_TRUE(game().TiltRunning);
+    EXPECT_EQ(hint(), std::vector<std::string>{"A good weighing is suggested once the scale comes "
+                                               "to rest; ask again then."});
+
+    RunTilt();
+    ASSERT_FALSE(game().TiltRunning);
+    EXPECT_EQ(hint(), std::vector<std::string>{
+                          "A good weighing now: coins 1, 2 and 9 against coins 3, 4 and 5 (coin 9 "
+                          "is known to be genuine). It would split the 8 into 3, 2 and 3, and "
+                          "whatever it showed, a plan could still always find the odd coin."});
+
+    Lay({{9}, {10}});
+    board.Weigh();
+    RunTilt();
+    Lay({{1}, {2}});
+    board.Weigh();
+    ASSERT_TRUE(game().TiltRunning);
+    EXPECT_EQ(hint(),
+              std::vector<std::string>{"No weighings are left: there is no weighing to suggest."});
+}
 
 CoinSet SetOf(const Pan& coins) {
     CoinSet set = 0;

@@ -27,8 +27,10 @@ struct LiteralCase {
     CoinIndex Odd;
     bool Heavy;
     std::vector<std::pair<Pan, Pan>> Weighings;
-    std::vector<Rank> Made;  // each weighing's
-    std::vector<Rank> Best;  // the best weighing's at the point of each
+    // Each weighing's rank: sure, possibilities in which the best play after it finds the coin,
+    // most it can leave; and the best weighing's at the point of each.
+    std::vector<Rank> Made;
+    std::vector<Rank> Best;
     // What is still possible after the last weighing.
     Pan MayBeLight;
     Pan MayBeHeavy;
@@ -90,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                     12,
                     true,
                     {{OneToFour, FiveToEight}},
-                    {{true, 8}},
-                    {{true, 8}},
+                    {{true, 24, 8}},
+                    {{true, 24, 8}},
                     NineToTwelve,
                     NineToTwelve,
                     8,
@@ -101,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     true,
                     {{OneToFour, FiveToEight}},
-                    {{true, 8}},
-                    {{true, 8}},
+                    {{true, 24, 8}},
+                    {{true, 24, 8}},
                     FiveToEight,
                     OneToFour,
                     8,
@@ -112,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                     12,
                     false,
                     {{{1}, {2}}},
-                    {{false, 20}},
-                    {{true, 8}},
+                    {{false, 14, 20}},
+                    {{true, 24, 8}},
                     {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                     {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                     20,
@@ -123,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     true,
                     {{OneToFour, FiveToEight}, {{1, 2, 5}, {3, 6, 9}}, {{1}, {2}}},
-                    {{true, 8}, {true, 3}, {true, 1}},
-                    {{true, 8}, {true, 3}, {true, 1}},
+                    {{true, 24, 8}, {true, 8, 3}, {true, 3, 1}},
+                    {{true, 24, 8}, {true, 8, 3}, {true, 3, 1}},
                     {},
                     {1},
                     1,
@@ -134,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                     12,
                     true,
                     {{OneToFour, FiveToEight}, {{9}, {1}}, {{10}, {1}}},
-                    {{true, 8}, {false, 6}, {false, 4}},
-                    {{true, 8}, {true, 3}, {false, 2}},
+                    {{true, 24, 8}, {false, 6, 6}, {false, 4, 4}},
+                    {{true, 24, 8}, {true, 8, 3}, {false, 4, 2}},
                     {11, 12},
                     {11, 12},
                     4,
@@ -145,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                     12,
                     false,
                     {{OneToFour, FiveToEight}, {{9, 10}, {11, 1}}, {{1}, {2}}},
-                    {{true, 8}, {true, 3}, {true, 2}},
-                    {{true, 8}, {true, 3}, {true, 1}},
+                    {{true, 24, 8}, {true, 8, 3}, {true, 2, 2}},
+                    {{true, 24, 8}, {true, 8, 3}, {true, 2, 1}},
                     {12},
                     {12},
                     2,

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "desktop/ButtonEdgeStyle.h"
+#include "tests/desktop/Patience.h"
 
 using namespace quindle;
 
@@ -78,7 +79,7 @@ void ButtonEdgesTest::APushButtonsFrameStandsOutFromTheFace() {
     QPushButton button("Weigh Coins", &window);
     button.setGeometry(10, 10, 120, 32);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, testing::PatienceMs));
     // The window's only button takes the focus as it opens.
     if (!focused) {
         button.clearFocus();

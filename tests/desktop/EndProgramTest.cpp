@@ -80,12 +80,15 @@ void EndProgramTest::Ends() {
                 break;
         }
     });
+    // Three tilts come first, which a loaded machine under the sanitizers slows many times over.
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
+    watchdog.start(PatienceMs);
 
-    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY2(
+        QApplication::exec() == 0,
+        qPrintable(QStringLiteral("the program had not ended after %1 s").arg(PatienceMs / 1000)));
     for (QWidget* window : QApplication::topLevelWidgets()) {
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }

@@ -118,7 +118,7 @@ void CheckMessageAfter(GameWindow& game, const char* control) {
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     game.Click(control);
-    QTRY_VERIFY(seen);
+    QUINDLE_TRY_VERIFY(seen);
 }
 
 // Each line within the page, condensed at most as far as the rule allows, and all of them above
@@ -234,7 +234,7 @@ void Weigh(GameWindow& game, std::initializer_list<CoinIndex> left,
     game.Lay(left, right);
     game.Click("cmdWeigh");
     // The pans tip by the real timer, which a busy machine may slow.
-    QTRY_COMPARE_WITH_TIMEOUT(game.Board().Game().Weighings, before + 1, 20000);
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, before + 1);
     game.Click("cmdResetScale");
     game.Click("cmdReset");
 }

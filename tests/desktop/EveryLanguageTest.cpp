@@ -120,7 +120,7 @@ QKeySequence AltLetter(QAbstractButton* button) {
 void PressAltLetter(GameWindow& game, const QString& button) {
     QSignalSpy clicked(game.Find<QAbstractButton>(button), &QAbstractButton::clicked);
     QTest::keySequence(&game.window, AltLetter(game.Find<QAbstractButton>(button)));
-    QTRY_COMPARE(clicked.count(), 1);
+    QUINDLE_TRY_COMPARE(clicked.count(), 1);
 }
 
 QString Focused() {
@@ -174,17 +174,17 @@ void EveryLanguageTest::AWholeGameByKeyboardSaysNothingInEnglish() {
     Tell(&game.window, told);
     LayOut({1, 2, 3, 4}, {5, 6, 7, 8});
     PressAltLetter(game, "cmdWeigh");
-    QTRY_VERIFY(game.Find("cmdResetScale")->isVisible());
+    QUINDLE_TRY_VERIFY(game.Find("cmdResetScale")->isVisible());
     Tell(&game.window, told);
     PressAltLetter(game, "cmdResetScale");
     PressAltLetter(game, "cmdReset");
     LayOut({5, 6}, {7, 8});
     PressAltLetter(game, "cmdWeigh");
-    QTRY_VERIFY(game.Find("cmdResetScale")->isVisible());
+    QUINDLE_TRY_VERIFY(game.Find("cmdResetScale")->isVisible());
     PressAltLetter(game, "cmdReset");
     LayOut({7}, {1});
     PressAltLetter(game, "cmdWeigh");
-    QTRY_VERIFY(game.Find("cmdGuess")->isVisible());
+    QUINDLE_TRY_VERIFY(game.Find("cmdGuess")->isVisible());
     Tell(&game.window, told);
 
     bool playedAgain = false;
@@ -205,7 +205,7 @@ void EveryLanguageTest::AWholeGameByKeyboardSaysNothingInEnglish() {
     TabTo("picCoin(7)");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(playedAgain);
-    QTRY_COMPARE(game.Board().Game().Weighings, 0);
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, 0);
 
     const QList<QRegularExpression> english =
         EnglishLeftOver(QStringLiteral(QUINDLE_PO_DIR "/%1.po").arg(lang));

@@ -50,7 +50,7 @@ struct GameWindow {
     void PressMnemonic(Qt::Key key, const QString& button) {
         QSignalSpy clicked(Find<QAbstractButton>(button), &QAbstractButton::clicked);
         QTest::keyClick(&window, key, Qt::AltModifier);
-        QTRY_COMPARE(clicked.count(), 1);
+        QUINDLE_TRY_COMPARE(clicked.count(), 1);
     }
 
     void ClickCoin(CoinIndex i) { Click(QStringLiteral("picCoin(%1)").arg(i)); }
@@ -71,7 +71,7 @@ struct GameWindow {
         for (int n = 0; n < WeighingsPerGame; ++n) {
             Lay({1}, {3});
             Click("cmdWeigh");
-            QTRY_COMPARE(Board().Game().Weighings, n + 1);
+            QUINDLE_TRY_COMPARE(Board().Game().Weighings, n + 1);
         }
         QVERIFY(Find("cmdGuess")->isVisible());
     }

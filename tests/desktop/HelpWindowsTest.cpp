@@ -143,7 +143,7 @@ void HelpWindowsTest::PagesPrintTheirLinesOnce() {
     const Opened again = OpenFromMenu(game, name, true);
     QCOMPARE(again.Window.data(), first.Window.data());
     QCOMPARE(again.Printed, lines);
-    QTRY_VERIFY(first.Window.isNull());
+    QUINDLE_TRY_VERIFY(first.Window.isNull());
 
     const Opened afresh = OpenFromMenu(game, name, false);
     QVERIFY(!afresh.Window.isNull());
@@ -222,7 +222,7 @@ void HelpWindowsTest::EnterPressesTheOkButton() {
         // Away from OK, which a focus of its own would make the default whatever it was set to.
         window->setFocus();
         QTest::keyClick(window, Qt::Key_Return);
-        hidden = QTest::qWaitFor([&] { return !window->isVisible(); }, 1000);
+        hidden = QTest::qWaitFor([&] { return !window->isVisible(); }, PatienceMs);
         clicks = static_cast<int>(clicked.count());
         window->close();
     });

@@ -97,7 +97,7 @@ void Weigh(GameWindow& game, std::initializer_list<CoinIndex> left,
     const int before = game.Board().Game().Weighings;
     game.Lay(left, right);
     game.Click("cmdWeigh");
-    QTRY_COMPARE(game.Board().Game().Weighings, before + 1);
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, before + 1);
 }
 
 QString WarningAbout(const QString& what) {
@@ -216,7 +216,7 @@ void KeptGameTest::AWindowClosedComesBackAsItWas() {
     again.Show();
     QCOMPARE(WindowMismatch(again.window), QString());
     // A tilt cut off runs on and is recorded.
-    QTRY_VERIFY(!again.Board().Game().TiltRunning);
+    QUINDLE_TRY_VERIFY(!again.Board().Game().TiltRunning);
     QCOMPARE(again.Board().Game().Weighings, tilting ? 1 : weighings);
     if (tilting) {
         QCOMPARE(again.Board().View().LeftPanTop, TippedTop);
@@ -255,7 +255,7 @@ void KeptGameTest::AKilledGameComesBackAtItsLastFinishedEvent() {
     if (tilting) {
         QVERIFY(panTop > LevelTop && panTop < TippedTop);
         again.Show();
-        QTRY_COMPARE(game.Weighings, 1);
+        QUINDLE_TRY_COMPARE(game.Weighings, 1);
         QCOMPARE(again.Board().View().LeftPanTop, TippedTop);
     } else {
         QCOMPARE(panTop, LevelTop);
@@ -285,7 +285,7 @@ void KeptGameTest::AMessageBoxOpenLeavesTheGameBeforeItsEventKept() {
     QCOMPARE(Contents(game.kept.Path()), before);
     std::optional<QByteArray> keptWhileOpen;
     AnswerNextModal([&game, &keptWhileOpen](QWidget* modal) {
-        QTRY_VERIFY(!game.Board().Game().TiltRunning);
+        QUINDLE_TRY_VERIFY(!game.Board().Game().TiltRunning);
         keptWhileOpen = Contents(game.kept.Path());
         QTest::mouseClick(qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok),
                           Qt::LeftButton);
@@ -532,7 +532,7 @@ void KeptGameTest::AGameThatCannotBeKeptPlaysOn() {
     GameWindow game(12, true, folder);
     game.Lay({12}, {1});
     game.Click("cmdWeigh");
-    QTRY_COMPARE(game.Board().Game().Weighings, 1);
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, 1);
     QCOMPARE(game.Board().Game().Recorded(0).Result, WeighResult::Heavier);
     QCOMPARE(WindowMismatch(game.window), QString());
     QVERIFY(!QFileInfo::exists(folder));

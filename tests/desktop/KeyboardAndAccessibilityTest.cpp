@@ -180,7 +180,7 @@ void KeyboardAndAccessibilityTest::AWholeGameIsPlayedWithTheKeyboardAlone() {
 
     layOut({1, 2, 3, 4}, {5, 6, 7, 8});
     game.PressMnemonic(Qt::Key_W, "cmdWeigh");
-    QTRY_VERIFY(game.Find("cmdResetScale")->isVisible());
+    QUINDLE_TRY_VERIFY(game.Find("cmdResetScale")->isVisible());
     QVERIFY(game.Board().View().Results(0).LineText(3) == "the left side is heavier");
     game.PressMnemonic(Qt::Key_S, "cmdResetScale");
     game.PressMnemonic(Qt::Key_A, "cmdReset");
@@ -188,12 +188,12 @@ void KeyboardAndAccessibilityTest::AWholeGameIsPlayedWithTheKeyboardAlone() {
     layOut({5, 6}, {7, 8});
     TabTo("cmdWeigh");
     Press(Qt::Key_Space);
-    QTRY_VERIFY(game.Find("cmdResetScale")->isVisible());
+    QUINDLE_TRY_VERIFY(game.Find("cmdResetScale")->isVisible());
     game.PressMnemonic(Qt::Key_A, "cmdReset");
 
     layOut({7}, {1});
     game.PressMnemonic(Qt::Key_W, "cmdWeigh");
-    QTRY_VERIFY(game.Find("cmdGuess")->isVisible());
+    QUINDLE_TRY_VERIFY(game.Find("cmdGuess")->isVisible());
 
     SeenMessage seen;
     bool playedAgain = false;
@@ -210,7 +210,7 @@ void KeyboardAndAccessibilityTest::AWholeGameIsPlayedWithTheKeyboardAlone() {
 
     QCOMPARE(seen.Title, QString("Coin 7"));
     QVERIFY(playedAgain);
-    QTRY_COMPARE(game.Board().Game().Weighings, 0);
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, 0);
     QVERIFY(game.Find("cmdWeigh")->isVisible());
 }
 
@@ -248,7 +248,7 @@ void KeyboardAndAccessibilityTest::ControlsTellAScreenReaderWhatTheyAre() {
     game.Click("cmdWeigh");
     QWidget* panel = game.Find("picResults(0)");
     // The record just made takes the focus, so a screen reader reads it at once.
-    QTRY_VERIFY(panel->hasFocus());
+    QUINDLE_TRY_VERIFY(panel->hasFocus());
     QCOMPARE(AccessibleText(panel, QAccessible::Name), QString("First Weighing"));
     QCOMPARE(AccessibleText(panel, QAccessible::Description),
              "3,  7" + QString(14, ' ') + "1,  2\n\n\nthe two sides balance");

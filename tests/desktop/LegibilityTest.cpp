@@ -134,13 +134,13 @@ void LegibilityTest::EdgesPansAndFocusStandOutFromTheFace() {
 
     QWidget* coin = game.Find("picCoin(1)");
     coin->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(At(coin->grab().toImage(), 0, 0), ink);
+    QUINDLE_TRY_COMPARE(At(coin->grab().toImage(), 0, 0), ink);
     QWidget* first = game.Find("picResults(0)");
     first->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(PixelsOf(first->grab().toImage(), ink) > first->width() / 2);
+    QUINDLE_TRY_VERIFY(PixelsOf(first->grab().toImage(), ink) > first->width() / 2);
     QWidget* blue = game.Find("cmdBlue");
     blue->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(PixelsOf(blue->grab().toImage(), 0xD0D0D0) > blue->width() / 2);
+    QUINDLE_TRY_VERIFY(PixelsOf(blue->grab().toImage(), 0xD0D0D0) > blue->width() / 2);
 }
 
 QTEST_MAIN(LegibilityTest)

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <source_location>
+
+#include "tests/desktop/Patience.h"
 
 namespace quindle::testing {
 
@@ -31,9 +35,9 @@ inline void FocusAsTheDesktopWould(QWidget* window) {
 // Waits until a shown window has the focus, as a player sees it.
 inline bool WaitUntilActive(QWidget* window) {
     if (!OnWayland()) {
-        return QTest::qWaitForWindowActive(window);
+        return QTest::qWaitForWindowActive(window, PatienceMs);
     }
-    if (!QTest::qWaitForWindowExposed(window)) {
+    if (!QTest::qWaitForWindowExposed(window, PatienceMs)) {
         return false;
     }
     FocusAsTheDesktopWould(window);
@@ -41,12 +45,15 @@ inline bool WaitUntilActive(QWidget* window) {
 }
 
 // Answers the next modal window from inside the nested event loop that shows it: polls for the
-// active modal widget and hands it to the answer once. Gives up after a few seconds, so a test
-// that expected a modal window that never came fails instead of hanging.
-inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
+// active modal widget and hands it to the answer once. The wait is measured in time, not in the
+// poll's ticks, which a loaded machine spaces out; when no modal window has come by then, the
+// test fails at once, naming the line that awaited it, rather than hanging when one comes late.
+inline void AnswerNextModal(std::function<void(QWidget*)> answer,
+                            std::source_location awaited = std::source_location::current()) {
     auto* poll = new QTimer(qApp);
-    auto waited = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, waited] {
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, waited, awaited] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal->isVisible()) {
             poll->stop();
@@ -57,9 +64,13 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
             answer(modal);
             // Closing a modal window hands the focus back to the window it belongs to.
             FocusAsTheDesktopWould(owner);
-        } else if (++*waited > 500) {
+        } else if (waited.hasExpired(PatienceMs)) {
             poll->stop();
             poll->deleteLater();
+            QTest::qFail(
+                qPrintable(
+                    QStringLiteral("no modal window came within %1 s").arg(PatienceMs / 1000)),
+                awaited.file_name(), static_cast<int>(awaited.line()));
         }
     });
     poll->start(10);

@@ -85,7 +85,7 @@ void PaintMarksTest::AClickOnTheItemTurnsThemOnAndAgainOff() {
     for (bool shown : {true, false}) {
         QTest::mouseClick(bar, Qt::LeftButton, {},
                           bar->actionGeometry(menu->menuAction()).center());
-        QTRY_VERIFY(menu->isVisible());
+        QUINDLE_TRY_VERIFY(menu->isVisible());
         QVERIFY(menu->actions().contains(Item(game)) && Item(game)->isVisible());
         menu->hide();
         Item(game)->trigger();
@@ -96,9 +96,9 @@ void PaintMarksTest::AClickOnTheItemTurnsThemOnAndAgainOff() {
 void PaintMarksTest::AltMAndCTurnThemOn() {
     GameWindow game;
     QTest::keyClick(&game.window, Qt::Key_M, Qt::AltModifier);
-    QTRY_VERIFY(game.Find<QMenu>("mnuGame")->isVisible());
+    QUINDLE_TRY_VERIFY(game.Find<QMenu>("mnuGame")->isVisible());
     QTest::keyClick(game.Find<QMenu>("mnuGame"), Qt::Key_C);
-    QTRY_VERIFY(!game.Find<QMenu>("mnuGame")->isVisible());
+    QUINDLE_TRY_VERIFY(!game.Find<QMenu>("mnuGame")->isVisible());
     ExpectEveryMark(game, true);
 }
 

@@ -68,10 +68,10 @@ void PaintTest::APaintedCoinShowsExactlyItsNewPaint() {
     QWidget* coin = game.Find("picCoin(6)");
     game.Click(first);
     game.ClickCoin(6);
-    QTRY_VERIFY(PixelsOf(OnScreen(coin), was) > 200);
+    QUINDLE_TRY_VERIFY(PixelsOf(OnScreen(coin), was) > 200);
     game.Click(then);
     game.ClickCoin(6);
-    QTRY_VERIFY(PixelsOf(OnScreen(coin), is) > 200);
+    QUINDLE_TRY_VERIFY(PixelsOf(OnScreen(coin), is) > 200);
     QCOMPARE(PixelsOf(OnScreen(coin), was), 0);
 }
 

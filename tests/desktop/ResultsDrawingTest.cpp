@@ -84,7 +84,7 @@ void ResultsDrawingTest::EveryCoinOfTheWidestRecordsStaysInsideThePanel() {
         game.ClickCoin(static_cast<CoinIndex>(coin));
     }
     game.Click("cmdWeigh");
-    QTRY_VERIFY(!game.Board().View().Results(0).Lines().empty());
+    QUINDLE_TRY_VERIFY(!game.Board().View().Results(0).Lines().empty());
 
     // Widened, the panel no longer cuts off what runs past its edge, so the test sees it.
     auto* panel = game.Find<ResultsPanelView>("picResults(0)");
@@ -106,7 +106,7 @@ void ResultsDrawingTest::ARecordIsDrawnAtItsColumnsLineByLineOnCyan() {
     GameWindow game(1, true);
     game.Lay({1, 2, 3, 4}, {5, 6, 7, 8});
     game.Click("cmdWeigh");
-    QTRY_VERIFY(!game.Board().View().Results(0).Lines().empty());
+    QUINDLE_TRY_VERIFY(!game.Board().View().Results(0).Lines().empty());
     auto* panel = game.Find<ResultsPanelView>("picResults(0)");
     const QImage drawn = Printed(panel);
     const int lineHeight = panel->fontMetrics().lineSpacing();
@@ -136,7 +136,7 @@ void ResultsDrawingTest::ANarrowedListFillsItsRoomFromItsColumnToThePixel() {
     GameWindow game(1, true);
     game.Lay({1, 2, 3, 4, 5}, {8, 9, 10, 11, 12});
     game.Click("cmdWeigh");
-    QTRY_VERIFY(!game.Board().View().Results(0).Lines().empty());
+    QUINDLE_TRY_VERIFY(!game.Board().View().Results(0).Lines().empty());
     auto* panel = game.Find<ResultsPanelView>("picResults(0)");
     panel->resize(3 * panel->width(), panel->height());
     const QImage drawn = Printed(panel);
@@ -152,7 +152,7 @@ void ResultsDrawingTest::EveryLineOfAFiveLineRecordIsInsideThePanel() {
     GameWindow game(3, true);
     game.Lay({1, 2, 10, 11, 12}, {5, 6, 7, 8, 9});
     game.Click("cmdWeigh");
-    QTRY_VERIFY(!game.Board().View().Results(0).Lines().empty());
+    QUINDLE_TRY_VERIFY(!game.Board().View().Results(0).Lines().empty());
     const std::vector<PrintedLine>& lines = game.Board().View().Results(0).Lines();
     QCOMPARE(lines.size(), std::size_t{5});
     const auto written = std::count_if(lines.begin(), lines.end(),

@@ -124,7 +124,7 @@ void WeighingsPicturesTest::PicturesReadAsTablesOfWhatIsOpen() {
     GameWindow game(static_cast<CoinIndex>(odd), oddHeavy);
     game.Lay({1, 2, 3, 4}, {5, 6, 7, 8});
     game.Click("cmdWeigh");
-    QTRY_COMPARE(game.Board().Game().Weighings, 1);
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, 1);
     WindowSeen seen;
     AnswerNextModal([&](QWidget* window) {
         seen = ReadWindow(window);
@@ -148,7 +148,7 @@ void WeighingsPicturesTest::AGoodWeighingIsShownOnlyWhenAskedAndMovesNoCoin() {
     GameWindow game;
     game.Lay({1, 2, 3, 4}, {5, 6, 7, 8});
     game.Click("cmdWeigh");
-    QTRY_COMPARE(game.Board().Game().Weighings, 1);
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, 1);
     const GameState state = game.Board().Game();
     const BoardView view = game.Board().View();
     WindowSeen before;
@@ -168,9 +168,10 @@ void WeighingsPicturesTest::AGoodWeighingIsShownOnlyWhenAskedAndMovesNoCoin() {
         }
         QSignalSpy clicks(button, &QAbstractButton::clicked);
         // The window's own shortcuts answer once the application has made it the active one.
-        active = QTest::qWaitFor([&] { return QApplication::activeWindow() == window; });
+        active =
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, PatienceMs);
         QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
-        clicked = QTest::qWaitFor([&] { return clicks.count() == 1; });
+        clicked = QTest::qWaitFor([&] { return clicks.count() == 1; }, PatienceMs);
         asked = ReadWindow(window);
         lineAtCursor = window->findChild<QTextEdit*>("txtWeighings")->textCursor().block().text();
         askedOnce = !button->isEnabled();

@@ -84,7 +84,7 @@ void WeighingsWindowTest::OpensFromTheHelpMenuOpenedByMouse() {
     QMenuBar* bar = game.window.menuBar();
     auto* help = game.Find<QMenu>("frmHelp");
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help->menuAction()).center());
-    QTRY_VERIFY(help->isVisible());
+    QUINDLE_TRY_VERIFY(help->isVisible());
     QAction* item = game.Find<QAction>("mnuWeighings");
     Seen seen;
     ReadAndCloseNext(game, seen);
@@ -96,7 +96,7 @@ void WeighingsWindowTest::OpensFromTheHelpMenuOpenedByMouse() {
     help->hide();
     item->trigger();
 
-    QTRY_VERIFY(seen.Closed);
+    QUINDLE_TRY_VERIFY(seen.Closed);
     ExpectShownAsTheBoardSays(game, seen);
     QVERIFY(
         seen.Lines.contains("First Weighing: coins 1, 2, 3 and 4 against coins 5, 6, 7 and "
@@ -106,13 +106,13 @@ void WeighingsWindowTest::OpensFromTheHelpMenuOpenedByMouse() {
 void WeighingsWindowTest::OpensFromTheHelpMenuByKeyboardAndClosesOnEnter() {
     GameWindow game;
     QTest::keyClick(&game.window, Qt::Key_H, Qt::AltModifier);
-    QTRY_VERIFY(game.Find<QMenu>("frmHelp")->isVisible());
+    QUINDLE_TRY_VERIFY(game.Find<QMenu>("frmHelp")->isVisible());
     Seen seen;
     ReadAndCloseNext(game, seen);
 
     QTest::keyClick(game.Find<QMenu>("frmHelp"), Qt::Key_S);
 
-    QTRY_VERIFY(seen.Closed);
+    QUINDLE_TRY_VERIFY(seen.Closed);
     ExpectShownAsTheBoardSays(game, seen);
     QCOMPARE(seen.Lines.last(), QString("No coins have been weighed yet. The best first weighing "
                                         "leaves at most 8 possibilities, whatever it shows."));
@@ -122,7 +122,7 @@ void WeighingsWindowTest::ChangesNothingInTheGame() {
     GameWindow game(3, false);
     game.Lay({1, 2, 3}, {4, 5, 6});
     game.Click("cmdWeigh");
-    QTRY_COMPARE(game.Board().Game().Weighings, 1);
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, 1);
     game.Click("cmdResetScale");
     game.Lay({3}, {});
     const GameState state = game.Board().Game();

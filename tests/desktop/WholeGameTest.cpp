@@ -53,7 +53,7 @@ void WholeGameTest::PlaysThreeWeighingsAGuessAndPlayAgainYes() {
     QCOMPARE(game.Find("picCoin(4)")->pos(), twips::Point(838, 3000));
 
     game.PressMnemonic(Qt::Key_W, "cmdWeigh");
-    QTRY_VERIFY(game.Find("cmdResetScale")->isVisible());
+    QUINDLE_TRY_VERIFY(game.Find("cmdResetScale")->isVisible());
     QVERIFY(!game.Find("cmdWeigh")->isVisible());
     QCOMPARE(game.Find("picBaseLeft")->pos(), twips::Point(600, 4300));
     QCOMPARE(game.Find("picBaseRight")->pos(), twips::Point(3000, 4100));
@@ -70,7 +70,7 @@ void WholeGameTest::PlaysThreeWeighingsAGuessAndPlayAgainYes() {
 
     QTest::keyClick(&game.window, Qt::Key_F6, Qt::ControlModifier);
     game.PressMnemonic(Qt::Key_W, "cmdWeigh");
-    QTRY_VERIFY(game.Find("cmdResetScale")->isVisible());
+    QUINDLE_TRY_VERIFY(game.Find("cmdResetScale")->isVisible());
     QCOMPARE(game.Find("picBaseLeft")->pos(), twips::Point(600, 4100));
     CheckPanelShowsBoard(game, 1);
 
@@ -80,7 +80,7 @@ void WholeGameTest::PlaysThreeWeighingsAGuessAndPlayAgainYes() {
 
     game.Lay({3}, {4});
     game.Click("cmdWeigh");
-    QTRY_VERIFY(game.Find("cmdGuess")->isVisible());
+    QUINDLE_TRY_VERIFY(game.Find("cmdGuess")->isVisible());
     QVERIFY(!game.Find("cmdWeigh")->isVisible());
     QVERIFY(!game.Find("cmdResetScale")->isVisible());
     QCOMPARE(directions->text(), QString("Click on the coin you think is the odd one"));
@@ -179,7 +179,7 @@ void WholeGameTest::PlayAgainAnswersEnterAndEscape() {
     });
     game.ClickCoin(12);
     QVERIFY(dialogShown);
-    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QUINDLE_TRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(game.Find("cmdWeigh")->isVisible(), newGame);
     QCOMPARE(game.Board().Game().Weighings, newGame ? 0 : 3);
     QVERIFY(!game.Find("cmdGuess")->isVisible());

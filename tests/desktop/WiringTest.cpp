@@ -103,7 +103,7 @@ void WiringTest::EachControlDoesItsOwnOperation() {
         GameWindow game;
         SetUp(game, wire.Paint, wire.Last);
         game.Click(wire.Control);
-        QTRY_COMPARE(Summary(game.Board()), wire.Expected);
+        QUINDLE_TRY_COMPARE(Summary(game.Board()), wire.Expected);
     }
 
     // New Game deals afresh, coins home and paints gone, where All Off Scale keeps the paints.

@@ -198,8 +198,7 @@ class Driving(unittest.TestCase):
 
     def reload(self):
         self.driver.refresh()
-        page_driver.wait_until(lambda: self.js(
-            "return !!window.quindlePage && !window.quindlePage.busy()"), what="the game again")
+        page_driver.wait_for_game(self.driver, what="the game again")
         self.js(CHECKS)
 
     def game_and_view(self):
@@ -740,8 +739,7 @@ class Page(Driving):
                           "const running = window.quindlePage.module.testState().tiltRunning;"
                           "location.reload(); return running;")
         self.assertTrue(running)
-        page_driver.wait_until(lambda: self.js(
-            "return !!window.quindlePage && !window.quindlePage.busy()"), what="the game again")
+        page_driver.wait_for_game(self.driver, what="the game again")
         self.js(CHECKS)
         self.settle()
         self.assertEqual(self.odd_coin(), (odd, heavy))
@@ -1059,8 +1057,13 @@ class Zoomed(Driving):
 
 # Each animation frame from the document's start until the game plays: whether the window's
 # client area is seen, and at what width. Its frames from the page's own taking over on (its
-# callback comes first in each), the window's markup and its elements as drawn.
+# callback comes first in each), the window's markup and its elements as drawn: each element's
+# tag, its attributes in any order (a page may write one anew) and its own text.
 WATCH_FRAMES = """
+window.quindleMarkup = app => [app, ...app.querySelectorAll('*')].map(element => [
+    element.tagName, [...element.attributes].map(a => `${a.name}=${a.value}`).sort(),
+    [...element.childNodes].filter(node => node.nodeType === Node.TEXT_NODE)
+        .map(node => node.data).join('')]);
 window.quindleFrames = [];
 const look = () => requestAnimationFrame(() => {
     const client = document.getElementById('client');
@@ -1075,7 +1078,9 @@ const look = () => requestAnimationFrame(() => {
 look();
 document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => {
     const app = document.getElementById('app');
-    window.quindleFirstFrame = {markup: app.outerHTML, elements: [...app.querySelectorAll('*')]};
+    window.quindleFirstFrame = {
+        markup: quindleMarkup(app), elements: [...app.querySelectorAll('*')],
+    };
 }));
 """
 
@@ -1133,7 +1138,7 @@ class BeforeTheBoard(unittest.TestCase):
                 ready = self.js("""
                     const first = window.quindleFirstFrame;
                     const now = [...document.querySelectorAll('#app *')];
-                    return {markup: document.getElementById('app').outerHTML,
+                    return {markup: quindleMarkup(document.getElementById('app')),
                             kept: first.elements.length === now.length
                                 && first.elements.every((element, n) => element === now[n]),
                             width: document.getElementById('client').style.width,
@@ -1181,7 +1186,7 @@ class BeforeTheBoard(unittest.TestCase):
     def test_no_text_is_drawn_in_another_font_while_the_games_loads(self):
         # Sent after two seconds, within the three a browser waits for a font before it draws
         # the text in another.
-        self.open_held(site=page_driver.Site(SITE, held=(".woff2", 2)))
+        self.open_held(site=page_driver.Site(SITE, font_delay=2))
         button = self.driver.find_element("id", "cmdLeft")
         self.assertFalse(self.js("return document.fonts.check('11px \"Quindle Sans\"')"))
         while_loading = button.screenshot_as_png
@@ -1213,9 +1218,7 @@ class Offline(unittest.TestCase):
             self.assertEqual(manifest["name"], "Quindle")
             site.stop()
             driver.refresh()
-            page_driver.wait_until(lambda: driver.execute_script(
-                "return !!window.quindlePage && !window.quindlePage.busy()"),
-                what="the game to start offline")
+            page_driver.wait_for_game(driver, what="the game to start offline")
             driver.find_element("id", "cmdLeft").click()
             driver.find_element("id", "picCoin(1)").click()
             self.assertEqual(driver.execute_script(
@@ -1236,6 +1239,7 @@ class Offline(unittest.TestCase):
                 "arguments[0](found.some(Boolean)))"), what="the catalogue to be kept")
             site.stop()
             driver.refresh()
+            page_driver.wait_for_game(driver, what="the game to start offline")
             self.assertEqual(driver.execute_async_script(spoken), "fr")
             self.assertEqual(driver.find_element("id", "cmdWeigh").text, "Peser")
         finally:
@@ -1359,6 +1363,7 @@ class Languages(unittest.TestCase):
 
     def spoken(self):
         """The page's words once it speaks the language chosen at its start."""
+        page_driver.wait_for_game(self.driver)
         self.driver.execute_async_script("window.quindlePage.spoken().then(arguments[0])")
         return self.words()
 
@@ -1637,7 +1642,7 @@ class EveryLanguageFits(unittest.TestCase):
 
     def wait_for_dialog(self, dialog_id):
         page_driver.wait_until(lambda: self.driver.execute_script(
-            "return document.getElementById(arguments[0]).open", dialog_id), seconds=30,
+            "return document.getElementById(arguments[0]).open", dialog_id),
             what=dialog_id)
 
     def wait_for_no_dialog(self):
@@ -1648,7 +1653,7 @@ class EveryLanguageFits(unittest.TestCase):
     def settle(self):
         page_driver.wait_until(lambda: self.driver.execute_script(
             "const page = window.quindlePage;"
-            "return !page.busy() && !page.module.testState().tiltRunning"), seconds=30,
+            "return !page.busy() && !page.module.testState().tiltRunning"),
             what="the pans")
 
     def choose(self, language):
@@ -1865,11 +1870,17 @@ class TypeSettings(unittest.TestCase):
     pixels, enlarges the whole window, its type and its controls alike: nothing shrinks and no
     text outgrows its control."""
 
-    def window_with(self, type_sizes):
-        site = page_driver.Site(SITE)
-        driver = page_driver.browser(width=800, height=700, type_sizes=type_sizes)
+    def window_with(self, type_sizes, font_delay=0, language=None, sans_serif=None):
+        site = page_driver.Site(SITE, font_delay=font_delay)
+        driver = page_driver.browser(width=800, height=700, type_sizes=type_sizes,
+                                     languages=language and [language], sans_serif=sans_serif)
         try:
             page_driver.open_game(driver, site.url)
+            if language:
+                page_driver.wait_until(lambda: driver.execute_script(
+                    "return document.documentElement.lang") == language,
+                    what=f"the page to speak {language}")
+                page_driver.wait_for_game(driver)
             return driver.execute_script("""
                 const seen = [...document.querySelectorAll('#app button, #app .label')]
                     .filter(e => e.getClientRects().length);
@@ -1879,10 +1890,24 @@ class TypeSettings(unittest.TestCase):
                 return {width: document.getElementById('app').getBoundingClientRect().width,
                         type: parseFloat(getComputedStyle(document.getElementById('cmdReset'))
                             .fontSize),
-                        over: [...wide, ...tall].map(e => e.id)};""")
+                        over: [...wide, ...tall].map(e => e.id),
+                        fitted: Object.fromEntries(seen.map(e => [e.id,
+                            e.querySelector(':scope > .fitted')?.style.transform || ''])),
+                        font: document.fonts.check('11px "Quindle Sans"')};""")
         finally:
             driver.quit()
             site.stop()
+
+    def test_a_font_that_comes_late_is_measured_when_it_comes(self):
+        # Until the game's font arrives the browser lays text out in the widths of its generic
+        # family: the captions fitted then are fitted again in the font that came. Spanish has
+        # captions condensed to fit, and condensed further in a stand-in as wide as DejaVu Sans.
+        plain = self.window_with(None, language="es")
+        late = self.window_with(None, font_delay=1.5, language="es", sans_serif="DejaVu Sans")
+        self.assertNotEqual(set(plain["fitted"].values()), {""})
+        self.assertTrue(late["font"])
+        self.assertEqual(late["over"], [])
+        self.assertEqual(late["fitted"], plain["fitted"])
 
     def test_larger_type_enlarges_the_window_whole(self):
         plain = self.window_with(None)
@@ -1934,6 +1959,11 @@ class Accessibility(unittest.TestCase):
 
     def close_dialog(self):
         self.driver.execute_script("document.querySelector('dialog[open]').close()")
+        # The board goes on once the page has handled the closing, a task later, and takes no
+        # click until then: it goes on to its end, or to the next dialog.
+        page_driver.wait_until(lambda: self.driver.execute_script(
+            "return !!document.querySelector('dialog[open]') || !window.quindlePage.busy()"),
+            what="the board to go on after its dialog")
 
     def weigh(self, left, right):
         for side, coins in (("cmdLeft", left), ("cmdRight", right)):
@@ -2045,8 +2075,7 @@ class Browsers(unittest.TestCase):
     def test_an_older_browser_still_plays(self):
         # No base64 decoder of its own.
         self.open_in("delete Uint8Array.fromBase64;")
-        page_driver.wait_until(lambda: self.driver.execute_script(
-            "return !!window.quindlePage"), what="the game to start")
+        page_driver.wait_for_game(self.driver)
         self.driver.find_element("id", "cmdLeft").click()
         self.driver.find_element("id", "picCoin(5)").click()
         self.assertEqual(self.driver.execute_script(

@@ -20,7 +20,7 @@ def walk(node):
             yield from walk(child)
 
 
-def find_game(seconds=15):
+def find_game(seconds=60):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         for app in pyatspi.Registry.getDesktop(0):
@@ -58,7 +58,7 @@ def centre(node):
     return x + width // 2, y + height // 2
 
 
-def wait_for(condition, what, seconds=5):
+def wait_for(condition, what, seconds=30):
     """Waits until condition() holds, or ends the run saying what never happened."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:

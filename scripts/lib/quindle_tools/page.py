@@ -52,7 +52,7 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
     COMPRESSED = (".html", ".js", ".css", ".svg", ".webmanifest", ".txt")
     compress = False
     no_store = False
-    held = None
+    font_delay = 0
 
     def log_message(self, *args):
         pass
@@ -63,9 +63,9 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
     def do_GET(self):
-        if self.held and self.path.endswith(self.held[0]):
-            time.sleep(self.held[1])
         path = self.translate_path(self.path)
+        if path.endswith(".woff2"):
+            time.sleep(self.font_delay)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
         accepts = self.compress and "gzip" in self.headers.get("Accept-Encoding", "")
@@ -94,13 +94,12 @@ class Site:
     """The server runs in a process of its own, so that it never waits on the test's. On this
     machine's loopback compression only costs time, so only a measure of the network (as
     Lighthouse's) asks for it. With no_store, no response may be kept: every visit then fetches
-    the whole site, as a first visit does, and the browser keeps no compiled code of it. held,
-    a file name's ending and a number of seconds, sends each such file only after that long, as
-    a slow network would."""
+    the whole site, as a first visit does, and the browser keeps no compiled code of it. A
+    font_delay, in seconds, holds back every font as a slow network does."""
 
-    def __init__(self, folder, compress=False, no_store=False, held=None):
+    def __init__(self, folder, compress=False, font_delay=0, no_store=False):
         ports = multiprocessing.Queue()
-        settings = {"compress": compress, "no_store": no_store, "held": held}
+        settings = {"compress": compress, "font_delay": font_delay, "no_store": no_store}
         self.process = multiprocessing.Process(target=_serve, args=(folder, settings, ports),
                                                daemon=True)
         self.process.start()
@@ -112,12 +111,14 @@ class Site:
 
 
 def browser(width=800, height=600, scale=1, mobile=False, type_sizes=None, languages=None,
-            awaits_load=True):
+            sans_serif=None, awaits_load=True):
     """A browser whose page is exactly width x height CSS pixels at the given device pixel
     ratio; a mobile one takes taps as a phone's touch screen does. type_sizes, if given, are the
     player's default and minimum font sizes, in CSS pixels; languages, the player's preferred
-    languages, best first ("de-AT", "pt"). One that awaits no load goes on from a navigation at
-    once, to see the page before its load event (which waits on its fonts)."""
+    languages, best first ("de-AT", "pt"); sans_serif, the family the browser draws its generic
+    sans-serif in, which here is a face with the game's own widths and on a phone is not. One
+    that awaits no load goes on from a navigation at once, to see the page before its load
+    event (which waits on its fonts)."""
     options = webdriver.ChromeOptions()
     if not awaits_load:
         options.page_load_strategy = "none"
@@ -127,6 +128,8 @@ def browser(width=800, height=600, scale=1, mobile=False, type_sizes=None, langu
         default, minimum = type_sizes
         prefs.update({"webkit.webprefs.default_font_size": default,
                       "webkit.webprefs.minimum_font_size": minimum})
+    if sans_serif:
+        prefs["webkit.webprefs.fonts.sansserif"] = {"Zyyy": sans_serif}
     if languages:
         prefs["intl.accept_languages"] = ",".join(languages)
         options.add_argument(f"--lang={languages[0]}")
@@ -156,14 +159,28 @@ for (const name of ['instantiate', 'instantiateStreaming']) {
 """
 
 
-def wait_until(condition, seconds=10, what="the page"):
+def wait_until(condition, seconds=60, what="the page"):
+    """The condition's first true value, polled; an AssertionError naming what was awaited
+    once the seconds are up, a limit only a fault reaches, however busy the machine."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         value = condition()
         if value:
             return value
         time.sleep(0.02)
-    raise AssertionError(f"timed out waiting for {what}")
+    raise AssertionError(f"{what} did not come within {seconds} s")
+
+
+# The page stands as a player first sees it: its first frame drawn at the player's type
+# settings with every caption fitted (the page publishes quindlePage then), the board idle, and
+# every face of the game's font that was asked for arrived, so that nothing is measured again
+# after the test has looked.
+READY = ("return !!window.quindlePage && !window.quindlePage.busy()"
+         " && document.fonts.status === 'loaded'")
+
+
+def wait_for_game(driver, what="the game to start"):
+    wait_until(lambda: driver.execute_script(READY), what=what)
 
 
 def open_game(driver, url):
@@ -171,5 +188,4 @@ def open_game(driver, url):
     driver.execute_cdp_cmd("Storage.clearDataForOrigin",
                            {"origin": url.rstrip("/"), "storageTypes": "local_storage"})
     driver.get(url)
-    wait_until(lambda: driver.execute_script(
-        "return !!window.quindlePage && !window.quindlePage.busy()"), what="the game to start")
+    wait_for_game(driver)

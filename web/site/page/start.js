@@ -61,8 +61,17 @@ function takeOver() {
     status.hidden = !resuming;
     // Its style and layout, needed now to check the window's scale and the player's type
     // settings, are the frame's own: nothing is laid out twice.
-    requestAnimationFrame(fitToScreen);
+    requestAnimationFrame(() => {
+        fitToScreen();
+        fitted();
+    });
 }
+
+// The window stands as a player first sees it once its first frame has fitted it.
+let fitted;
+const firstFit = new Promise(resolve => {
+    fitted = resolve;
+});
 
 function start(module) {
     module.host = host;
@@ -77,9 +86,13 @@ function start(module) {
         offerInstall();
         speakChosenLanguage();
     });
-    // What the browser tests reach; the page itself never reads it.
-    window.quindlePage = Object.freeze({
-        module: board, layout, px, busy, ended: hasEnded, spoken: () => languageSpoken,
+    // What the browser tests reach, once the game is dealt and the window stands as a player
+    // first sees it: drawn at the player's type settings, its captions fitted. The page itself
+    // never reads it.
+    firstFit.then(() => {
+        window.quindlePage = Object.freeze({
+            module: board, layout, px, busy, ended: hasEnded, spoken: () => languageSpoken,
+        });
     });
 }
 

@@ -79,6 +79,16 @@ function fitCaptions() {
     }
 }
 
+// Printed and fitted anew at the next redraw, whatever they were measured for before.
+function measureAgain() {
+    for (const element of Object.values(controls.byId)) {
+        delete element.dataset.fitted;
+    }
+    for (const panel of controls.panels) {
+        delete panel.dataset.printed;
+    }
+}
+
 export function redraw() {
     const view = JSON.parse(board.view());
     view.coins.forEach((coin, index) => {
@@ -124,12 +134,20 @@ export function fitToScreen() {
     if (fitScale()) {
         placeGroups();
         written = new WeakMap();
-        for (const panel of controls.panels) {
-            delete panel.dataset.printed;
-        }
+        measureAgain();
         redraw();
     } else {
         fitCaptions();
     }
     placeParts();
 }
+
+// Until the game's own face has arrived, the browser lays text out in a stand-in's widths and
+// draws nothing (font-display: block): captions and records measured then, on a slow network or
+// when the bold face is first wanted, are measured again in the face that came.
+document.fonts.addEventListener('loadingdone', () => {
+    if (framed) {
+        measureAgain();
+        redraw();
+    }
+});
