@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Lighthouse's four scores for the site, as a phone and as a desktop browser sees it, each run
 a number of times in Debian's headless Chromium; the total blocking time, the figure that moves
-the performance score from run to run; and every audit that fell short, by name. Last, the same
+the performance score from run to run, and the largest contentful paint; and every audit that fell short, by name. Last, the same
 for a blank page that loads the same fonts: what this machine scores for a page with nothing in
 it, run for run.
     lighthouse.py SITE [RUNS]   (bench/lighthouse/node_modules: npm ci --prefix bench/lighthouse)"""
@@ -32,10 +32,11 @@ def run(url, form, report):
         result = json.load(kept)
     scores = [round(result["categories"][c]["score"] * 100) for c in CATEGORIES]
     blocking = round(result["audits"]["total-blocking-time"]["numericValue"])
+    painted = round(result["audits"]["largest-contentful-paint"]["numericValue"])
     short = sorted(audit["id"] for audit in result["audits"].values()
                    if audit.get("score") is not None and audit["score"] < 1
                    and audit.get("scoreDisplayMode") in ("binary", "numeric", "metricSavings"))
-    return scores, blocking, short
+    return scores, blocking, painted, short
 
 
 def main(site_folder, runs):
@@ -48,13 +49,13 @@ def main(site_folder, runs):
         report = os.path.join(scratch, "report.json")
         try:
             print(f"{'':14} {'perf':>5} {'a11y':>5} {'best':>5} {'seo':>5} {'TBT ms':>7}"
-                  "   short of full marks")
+                  f" {'LCP ms':>7}   short of full marks")
             for page, url in (("", site.url), ("floor ", site.url + "floor.html")):
                 for form in ("mobile", "desktop"):
                     for n in range(runs):
-                        scores, blocking, short = run(url, form, report)
+                        scores, blocking, painted, short = run(url, form, report)
                         print(f"{page + form:14} " + " ".join(f"{s:5d}" for s in scores)
-                              + f" {blocking:7d}   {', '.join(short) or '-'}")
+                              + f" {blocking:7d} {painted:7d}   {', '.join(short) or '-'}")
         finally:
             site.stop()
 

@@ -2,11 +2,15 @@
 # SPDX-License-Identifier: MIT
 """Figures of the web edition, in Debian's headless Chromium:
     web_bench.py size SITE             what an English first visit costs to transfer, gzip-compressed
-    web_bench.py startup SITE [RUNS]   navigation to the first interactive frame, against a
-                                       blank page that loads the same fonts (medians)
+    web_bench.py startup SITE [RUNS]   navigation to the window's first whole frame and to the
+                                       first moment it takes a click, each against a blank page
+                                       that loads the same fonts (medians of round ratios)
+    web_bench.py startup-devtools SITE [RUNS]
+                                       the same as first measured, for comparison
     web_bench.py tilt TEST_SITE        the interval of every tilt tick over 30 tilts, and of
                                        the pan's moves on the page"""
 import gzip
+import json
 import os
 import re
 import shutil
@@ -56,7 +60,161 @@ def size(site):
         print(f"  {language:6} fetches {packed / 1024:.1f} KiB more (catalogue and faces, gzip)")
 
 
+# The same watch over both pages, set by DevTools ahead of each page's own script: at every
+# animation frame from the document's start, whether the page's drawing is in place and seen
+# (the element given) with every face it draws loaded. It asks nothing of either page, so that a
+# page cannot be measured by a mark it sets itself, early or late.
+WATCH = """
+const [selector, faces] = %s;
+const drawn = () => {
+    const shown = document.querySelector(selector);
+    return shown && getComputedStyle(shown).visibility === 'visible'
+        && faces.every(f => document.fonts.check(f));
+};
+const look = () => requestAnimationFrame(() => {
+    if (drawn()) {
+        window.quindleDrawn = performance.now();
+    } else {
+        look();
+    }
+});
+look();
+"""
+
+# Each page: where it is, what its first whole frame shows, the faces it draws there, and the
+# moment it first takes a click: the game's own mark of it, the blank page's first whole frame.
+PAGES = {
+    "game": ("", "[id='picResults(2)']", ['11px "Quindle Sans"', 'bold 11px "Quindle Sans"'],
+             "performance.getEntriesByName('quindle-interactive')[0]?.startTime"),
+    "floor": ("floor.html", "p b", ["11px F", "bold 11px F"], "window.quindleDrawn"),
+}
+
+
+class Renderers:
+    """The browser's renderer processes, read from /proc under its driver: a tab's page runs in
+    one, and one that ends with its tab can host no later page."""
+
+    def __init__(self, driver):
+        self.root = driver.service.process.pid
+
+    def _children(self):
+        children = {}
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{pid}/stat") as stat:
+                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+            except OSError:
+                continue
+            children.setdefault(parent, []).append(int(pid))
+        return children
+
+    def alive(self):
+        children, found, todo = self._children(), set(), [self.root]
+        while todo:
+            for child in children.get(todo.pop(), []):
+                todo.append(child)
+                try:
+                    with open(f"/proc/{child}/cmdline") as line:
+                        # Chromium writes its processes' titles over their arguments, spaced.
+                        if "--type=renderer" in line.read().replace("\0", " ").split(" "):
+                            found.add(child)
+                except OSError:
+                    pass
+        return found
+
+
+def fresh_tab(driver, renderers):
+    """Opens a new tab and closes the one before; says whether a renderer ended with it, which
+    proves that what the old tab ran is kept by no renderer a later page could be given."""
+    before = renderers.alive()
+    old = driver.current_window_handle
+    driver.switch_to.new_window("tab")
+    new = driver.current_window_handle
+    driver.switch_to.window(old)
+    driver.close()
+    driver.switch_to.window(new)
+    try:
+        page_driver.wait_until(lambda: before - renderers.alive(), seconds=5)
+        return True
+    except AssertionError:
+        return False
+
+
+def visit(driver, url, page):
+    """Loads one page in the current tab: its first whole frame and its first moment that takes a
+    click, in ms from the start of its navigation."""
+    _, selector, faces, ready = page
+    watch = WATCH % json.dumps([selector, faces])
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": watch})
+    driver.get(url)
+    return page_driver.wait_until(lambda: driver.execute_script(
+        f"const ready = {ready};"
+        "return window.quindleDrawn && ready && [window.quindleDrawn, ready]"), what=url)
+
+
 def startup(site, runs):
+    """Each round loads the game and the blank page each once, as a first visit: from a server
+    of its own at a new address (nothing kept from the last round under it), every response
+    marked no-store (no cache, and no compiled code kept beside one), without the site's service
+    worker (which would fetch the whole site again while the other page loads), without
+    DevTools' network domain (which slows every request, and so a page with more of them), each
+    page in a new tab, the one before closed (Chromium otherwise gives the next page the same
+    renderer, which keeps the compiled script and module of identical bytes), and the two in
+    turn first (the page loaded second is slower, whichever it is)."""
+    scratch = tempfile.mkdtemp()
+    try:
+        shutil.copytree(site, scratch, dirs_exist_ok=True)
+        os.remove(os.path.join(scratch, "sw.js"))
+        with open(os.path.join(scratch, "floor.html"), "w") as f:
+            f.write(BLANK)
+        driver = page_driver.browser()
+        renderers = Renderers(driver)
+        figures = {name: [] for name in PAGES}
+        # Whether each page's renderer ended with its tab, warm-up rounds included; the first
+        # tab closed held no page.
+        fresh_tab(driver, renderers)
+        fresh = []
+        try:
+            # The first rounds warm the browser itself up and are not counted.
+            for run in range(-3, runs):
+                served = page_driver.Site(scratch, no_store=True)
+                try:
+                    order = list(PAGES) if run % 2 == 0 else list(reversed(PAGES))
+                    for name in order:
+                        took = visit(driver, served.url + PAGES[name][0], PAGES[name])
+                        if run >= 0:
+                            figures[name].append(took)
+                        fresh.append(fresh_tab(driver, renderers))
+                finally:
+                    served.stop()
+        finally:
+            driver.quit()
+    finally:
+        shutil.rmtree(scratch)
+    report(figures, runs, fresh)
+
+
+def report(figures, runs, fresh):
+    game, floor = figures["game"], figures["floor"]
+    print(f"medians of {runs} rounds, each page a first visit in a new tab, the order turned "
+          "each round:")
+    for n, what in enumerate(("whole window drawn, with its fonts", "a click reaches the board")):
+        mine, blank = [g[n] for g in game], [f[n] for f in floor]
+        paired = statistics.median(g / f for g, f in zip(mine, blank))
+        print(f"  {what}: game {statistics.median(mine):6.1f} ms, blank page "
+              f"{statistics.median(blank):6.1f} ms; game / blank, median of each round's "
+              f"ratio: {paired:.2f}")
+    print("  budgets: 1.25 drawn, 1.8 ready (goals 1.1 and 1.5)")
+    print(f"  {sum(fresh)} of {len(fresh)} pages' renderers ended with their tab")
+    if not all(fresh):
+        sys.exit("a page may have run in a renderer an earlier page ran in: the figures are "
+                 "not those of first visits")
+
+
+def startup_devtools(site, runs):
+    """The figure as first measured, kept for comparison with the one above for one stop: the
+    cache turned off through DevTools' network domain, one tab, the game always first, and the
+    page's own mark of its first interactive frame."""
     scratch = tempfile.mkdtemp()
     try:
         shutil.copytree(site, scratch, dirs_exist_ok=True)
@@ -64,17 +222,14 @@ def startup(site, runs):
             f.write(BLANK)
         served = page_driver.Site(scratch)
         driver = page_driver.browser()
-        # Every navigation from the network, as a first visit is.
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
         driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
         game_ms, floor_ms = [], []
         try:
-            # The first rounds warm the browser itself up and are not counted.
             for run in range(-3, runs):
                 for url, ready, into in (
-                        (served.url, "performance.getEntriesByName('quindle-interactive')[0]"
-                         "?.startTime", game_ms),
+                        (served.url, PAGES["game"][3], game_ms),
                         (served.url + "floor.html", "window.interactive", floor_ms)):
                     driver.get("about:blank")
                     driver.get(url)
@@ -87,15 +242,10 @@ def startup(site, runs):
             served.stop()
     finally:
         shutil.rmtree(scratch)
-    game, floor = statistics.median(game_ms), statistics.median(floor_ms)
-    # Each game is weighed against the floor loaded right after it, under the same load on the
-    # machine; the median of those ratios is the figure, and the ratio of medians is shown too.
     paired = statistics.median(g / f for g, f in zip(game_ms, floor_ms))
-    print(f"medians of {runs} interleaved navigations, to the first interactive frame:")
-    print(f"  game   {game:7.1f} ms")
-    print(f"  floor  {floor:7.1f} ms (a blank page loading the same fonts)")
-    print(f"  game / floor, median of each round's ratio: {paired:.2f} (budget 1.4); "
-          f"ratio of the medians: {game / floor:.2f}")
+    print(f"the old figure, {runs} navigations each through DevTools' network domain: game "
+          f"{statistics.median(game_ms):.1f} ms, floor {statistics.median(floor_ms):.1f} ms, "
+          f"median of each round's ratio {paired:.2f}")
 
 
 def tilt(site):
@@ -169,8 +319,9 @@ if __name__ == "__main__":
     what, site = sys.argv[1], sys.argv[2]
     if what == "size":
         size(site)
-    elif what == "startup":
-        startup(site, int(sys.argv[3]) if len(sys.argv) > 3 else 30)
+    elif what in ("startup", "startup-devtools"):
+        measure = startup if what == "startup" else startup_devtools
+        measure(site, int(sys.argv[3]) if len(sys.argv) > 3 else 30)
     elif what == "tilt":
         tilt(site)
     else:

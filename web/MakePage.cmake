@@ -1,19 +1,23 @@
 # SPDX-FileCopyrightText: 2026 The Quindle developers
 # SPDX-License-Identifier: MIT
-# Writes the page from its template with the style sheet, the game's script, the layout and the
-# WebAssembly module (in base64) set inside it: a first visit then waits on no request for any of
-# them, and the game is dealt in the same task that runs the script. LANGUAGES is the file of the
-# options of the page's list of languages (MakeLanguageOptions.cmake).
-#   cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DLAYOUT=... -DMODULE=... -DLANGUAGES=...
-#         -DPAGE=... -P MakePage.cmake
+# Writes the page from its template with the style sheet, the window's start (its menu bar and
+# client area, MakeStart.py, and the board's view they draw), the game's script, the layout and
+# the WebAssembly module (in base64) set inside it: a first visit then waits on no request for
+# any of them. LANGUAGES is the file of the options of the page's list of languages
+# (MakeLanguageOptions.cmake).
+#   cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DLAYOUT=... -DSTART=... -DMENUS=... -DWINDOW=...
+#         -DMODULE=... -DLANGUAGES=... -DPAGE=... -P MakePage.cmake
 file(READ ${STYLE} QUINDLE_STYLE)
 file(READ ${SCRIPT} QUINDLE_SCRIPT)
 file(READ ${LAYOUT} QUINDLE_LAYOUT)
+file(READ ${START} QUINDLE_START)
+file(READ ${MENUS} QUINDLE_MENUS)
+file(READ ${WINDOW} QUINDLE_WINDOW)
 # Base64, not hex: a third less for the browser to read through before it runs the script.
 execute_process(COMMAND base64 --wrap=0 ${MODULE} OUTPUT_VARIABLE QUINDLE_MODULE
     COMMAND_ERROR_IS_FATAL ANY)
 # Inside <script>, either would end the script early or change how the page reads the rest.
-foreach(inside SCRIPT LAYOUT)
+foreach(inside SCRIPT LAYOUT START)
     string(TOLOWER "${QUINDLE_${inside}}" text)
     foreach(breaker "</script" "<!--")
         string(FIND "${text}" "${breaker}" at)

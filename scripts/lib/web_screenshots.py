@@ -3,10 +3,12 @@
 """Shoots the web edition as a player sees it: at device pixel ratio 1 and 2, on a phone's
 screen, zoomed, in the system's dark look and in high contrast, at the start, after a tipped weighing,
 with How To Play open and with What The Weighings Show open, before and after Show A Good
-Weighing, with The Whole Plan open over it, and with the Records window open after a few games.
-The browser prefers the languages the environment asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG,
-as the desktop game reads them); the pictures go to SHOTS/web in English, to SHOTS/web-LANG in
-the language the page speaks.
+Weighing, with The Whole Plan open over it, and with the Records window open after a few games;
+and, in SHOTS/web-first, the window's first frame before its board is ready beside the same page
+once it is, at device pixel ratio 1 and 2, drawn twice its size and on a phone. The browser
+prefers the languages the environment asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as the
+desktop game reads them); the pictures go to SHOTS/web in English, to SHOTS/web-LANG in the
+language the page speaks.
     web_screenshots.py SITE_FOLDER SHOTS"""
 import os
 import sys
@@ -22,7 +24,39 @@ RECORDS = "quindle-records-1 5 1 1 2 2 plppmpp 2 0 3 1 1 mmpmp"
 # As a browser names them: "pt-BR" for pt_BR.
 preferred = [name.replace("_", "-") for name in language.wanted()] or None
 site = page_driver.Site(site_folder)
+
+
+def first_frame(name, width, height, scale, mobile):
+    """The window's first whole frame, its fonts loaded and its board held back, and the page
+    once the board is ready: the two must look the same."""
+    driver = page_driver.browser(width, height, scale, mobile, languages=preferred)
+    try:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                               {"source": page_driver.HOLD_BOARD})
+        driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
+            "origin": site.url.rstrip("/"), "storageTypes": "local_storage"})
+        driver.get(site.url)
+        page_driver.wait_until(lambda: driver.execute_script(
+            "return !!document.getElementById('client')"
+            " && ['', 'bold '].every(w => document.fonts.check(`${w}11px 'Quindle Sans'`))"),
+            what="the first frame with its fonts")
+        assert not driver.execute_script("return !!window.quindlePage"), "the board was ready"
+        driver.execute_script("return new Promise(drawn => requestAnimationFrame(drawn))")
+        os.makedirs(f"{shots}/web-first", exist_ok=True)
+        driver.save_screenshot(f"{shots}/web-first/{name}-first.png")
+        driver.execute_script("window.quindleRelease()")
+        page_driver.wait_until(lambda: driver.execute_script("return !!window.quindlePage"),
+                               what="the board")
+        time.sleep(0.3)
+        driver.save_screenshot(f"{shots}/web-first/{name}-ready.png")
+    finally:
+        driver.quit()
+
+
 try:
+    for shot in (("1x", 580, 400, 1, False), ("2x", 580, 400, 2, False),
+                 ("twice", 1100, 800, 1, False), ("phone", 390, 844, 3, True)):
+        first_frame(*shot)
     for name, width, height, scale, mobile, media in (
             ("1x", 580, 400, 1, False, {}),
             ("2x", 580, 400, 2, False, {}),

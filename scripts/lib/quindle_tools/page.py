@@ -51,10 +51,16 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
     disable_nagle_algorithm = True
     COMPRESSED = (".html", ".js", ".css", ".svg", ".webmanifest", ".txt")
     compress = False
+    no_store = False
     font_delay = 0
 
     def log_message(self, *args):
         pass
+
+    def end_headers(self):
+        if self.no_store:
+            self.send_header("Cache-Control", "no-store")
+        super().end_headers()
 
     def do_GET(self):
         path = self.translate_path(self.path)
@@ -76,8 +82,8 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         self.wfile.write(body)
 
 
-def _serve(folder, compress, font_delay, ports):
-    handler = type("Handler", (_Handler,), {"compress": compress, "font_delay": font_delay})
+def _serve(folder, settings, ports):
+    handler = type("Handler", (_Handler,), settings)
     handler = functools.partial(handler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     ports.put(server.server_address[1])
@@ -87,13 +93,15 @@ def _serve(folder, compress, font_delay, ports):
 class Site:
     """The server runs in a process of its own, so that it never waits on the test's. On this
     machine's loopback compression only costs time, so only a measure of the network (as
-    Lighthouse's) asks for it. A font_delay, in seconds, holds back every font as a slow
-    network does."""
+    Lighthouse's) asks for it. With no_store, no response may be kept: every visit then fetches
+    the whole site, as a first visit does, and the browser keeps no compiled code of it. A
+    font_delay, in seconds, holds back every font as a slow network does."""
 
-    def __init__(self, folder, compress=False, font_delay=0):
+    def __init__(self, folder, compress=False, font_delay=0, no_store=False):
         ports = multiprocessing.Queue()
-        self.process = multiprocessing.Process(
-            target=_serve, args=(folder, compress, font_delay, ports), daemon=True)
+        settings = {"compress": compress, "font_delay": font_delay, "no_store": no_store}
+        self.process = multiprocessing.Process(target=_serve, args=(folder, settings, ports),
+                                               daemon=True)
         self.process.start()
         self.url = f"http://127.0.0.1:{ports.get(timeout=10)}/"
 
@@ -103,13 +111,17 @@ class Site:
 
 
 def browser(width=800, height=600, scale=1, mobile=False, type_sizes=None, languages=None,
-            sans_serif=None):
+            sans_serif=None, awaits_load=True):
     """A browser whose page is exactly width x height CSS pixels at the given device pixel
     ratio; a mobile one takes taps as a phone's touch screen does. type_sizes, if given, are the
     player's default and minimum font sizes, in CSS pixels; languages, the player's preferred
     languages, best first ("de-AT", "pt"); sans_serif, the family the browser draws its generic
-    sans-serif in, which here is a face with the game's own widths and on a phone is not."""
+    sans-serif in, which here is a face with the game's own widths and on a phone is not. One
+    that awaits no load goes on from a navigation at once, to see the page before its load
+    event (which waits on its fonts)."""
     options = webdriver.ChromeOptions()
+    if not awaits_load:
+        options.page_load_strategy = "none"
     options.binary_location = CHROMIUM
     prefs = {}
     if type_sizes:
@@ -133,6 +145,18 @@ def browser(width=800, height=600, scale=1, mobile=False, type_sizes=None, langu
         driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                {"enabled": True, "maxTouchPoints": 5})
     return driver
+
+
+# Holds the board back for as long as a test needs, set ahead of the page's own script: the
+# module is compiled only once the page's quindleRelease() is called, so that what the page
+# shows and does before its board is ready can be seen.
+HOLD_BOARD = """
+const held = new Promise(release => { window.quindleRelease = release; });
+for (const name of ['instantiate', 'instantiateStreaming']) {
+    const real = WebAssembly[name];
+    WebAssembly[name] = (...args) => held.then(() => real.apply(WebAssembly, args));
+}
+"""
 
 
 def wait_until(condition, seconds=60, what="the page"):

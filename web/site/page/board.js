@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
 // The board in its WebAssembly module: every click, key and timer tick reaches it through
-// handle(), and the page reads it only through its texts. The page owns no rule of play.
+// handle(), and the page reads it only through its texts. The page owns no rule of play. The
+// window takes clicks and keys from its first frame, before the module has started: what needs
+// the board then waits for it, in the order the player did it.
+import {startView} from './layout.js';
 
 let game = null;
+const early = [];      // what waits for the module to start
 let after = null;      // what follows every board call: {draw, keep}
 let waiting = false;   // a board call is suspended on an open dialog
 let ended = false;
@@ -12,6 +16,26 @@ let ended = false;
 export function connect(module, followUp) {
     game = module;
     after = followUp;
+}
+
+// Runs what needs the board now, or once the module has started.
+export function whenReady(then) {
+    if (game) {
+        then();
+    } else {
+        early.push(then);
+    }
+}
+
+// Once the game is dealt: what the player did before, each with its ordinary effect. A call
+// that opened a dialog leaves the rest unheard, as a modal dialog would have.
+export function catchUp() {
+    for (const then of early.splice(0)) {
+        if (waiting || ended) {
+            break;
+        }
+        then();
+    }
 }
 
 export const busy = () => waiting;
@@ -25,7 +49,7 @@ export function setEnded(value) {
 // The board's texts, each the JSON text of one export; the test build's hidden state too.
 const text = name => () => game.ccall(`quindle_${name}`, 'string', [], []);
 export const board = {
-    view: text('view'),
+    view: () => (game ? text('view')() : startView),
     helpPages: text('help_pages'),
     weighings: hintAsked => game.ccall('quindle_weighings', 'string', ['number'],
         [hintAsked ? 1 : 0]),
@@ -60,6 +84,10 @@ function finished() {
 // then nothing else reaches the board: the dialog is modal, and a tick waits for the next.
 export function handle(operation, ...args) {
     if (waiting || ended) {
+        return;
+    }
+    if (!game) {
+        early.push(() => handle(operation, ...args));
         return;
     }
     const call = game.ccall(operation, null, args.map(() => 'number'), args);

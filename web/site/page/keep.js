@@ -128,14 +128,21 @@ export function keptLanguage() {
     }
 }
 
-// Deals back the kept game, or a fresh one if there is none the board accepts.
-export function resumeGame() {
-    let kept = null;
+function keptGame() {
     try {
-        kept = storage()?.getItem(KEY) ?? null;
+        return storage()?.getItem(KEY) ?? null;
     } catch {
         // Nothing can be read: a fresh game.
+        return null;
     }
+}
+
+// Whether there is a game to deal back, which the window's start must not be shown in place of.
+export const hasKeptGame = () => keptGame() !== null;
+
+// Deals back the kept game, or a fresh one if there is none the board accepts.
+export function resumeGame() {
+    const kept = keptGame();
     if (kept !== null && board.restore(kept)) {
         redraw();
         return;

@@ -6,7 +6,7 @@
 // word the page took from the layout is taken again from the board, now in that language. A
 // catalogue that cannot be fetched or read leaves the game in English, whole.
 import {layout} from './layout.js';
-import {board, busy} from './board.js';
+import {board, busy, whenReady} from './board.js';
 import {keepLanguage, keptLanguage} from './keep.js';
 import {setCaption} from './mnemonics.js';
 import {controls} from './window.js';
@@ -95,13 +95,13 @@ function offerManifestIn(language) {
 }
 
 function speak(language, bytes) {
-    return new Promise(resolve => whenFree(() => {
+    return new Promise(resolve => whenReady(() => whenFree(() => {
         const spoken = board.speak(bytes) ? language : ENGLISH;
         document.documentElement.lang = tagOf(spoken);
         offerManifestIn(spoken);
         retell();
         resolve(document.documentElement.lang);
-    }));
+    })));
 }
 
 // The service worker keeps each catalogue the page speaks, for offline play.
@@ -146,12 +146,17 @@ export const languageSpoken = new Promise(resolve => {
     started = resolve;
 });
 
-// After the first frame: the choice is offered, and the chosen language spoken.
-export function speakChosenLanguage() {
-    const language = wanted();
-    choice.value = language;
+// The choice is offered from the first frame; a language chosen before the module has started
+// is spoken once it has.
+export function offerLanguages() {
+    choice.value = wanted();
     choice.addEventListener('change', choose);
     document.getElementById('languages').hidden = false;
+}
+
+// Once the game plays: the chosen language spoken.
+export function speakChosenLanguage() {
+    const language = wanted();
     if (language === ENGLISH) {
         started(ENGLISH);
     } else {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
 // The menu bar, as the board lays it out, the help windows it opens and the window's keys: Alt
-// and a mnemonic letter, and Ctrl with a function key for the hidden demonstrations.
-import {board, handle, hasEnded} from './board.js';
-import {make} from './elements.js';
-import {setCaption, letterOf} from './mnemonics.js';
+// and a mnemonic letter, and Ctrl with a function key for the hidden demonstrations. A window
+// that reads the board opens once the module has started.
+import {board, handle, hasEnded, whenReady} from './board.js';
+import {letterOf} from './mnemonics.js';
 import {host, showDialog} from './host.js';
 import {printWeighings} from './weighings.js';
 import {toggleMarks} from './marks.js';
@@ -36,14 +36,14 @@ function showWeighings() {
 
 // What each item does, by the item's name in the board's menu table.
 const COMMANDS = {
-    mnuWhatIs: () => showHelp('whatis'),
-    mnuHow: () => showHelp('how'),
-    mnuAbout: () => showHelp('about'),
-    mnuWeighings: showWeighings,
+    mnuWhatIs: () => whenReady(() => showHelp('whatis')),
+    mnuHow: () => whenReady(() => showHelp('how')),
+    mnuAbout: () => whenReady(() => showHelp('about')),
+    mnuWeighings: () => whenReady(showWeighings),
     mnuNewGame: () => handle('quindle_new_game'),
     mnuMarks: toggleMarks,
-    mnuProofMode: toggleProofMode,
-    mnuRecords: showRecords,
+    mnuProofMode: () => whenReady(toggleProofMode),
+    mnuRecords: () => whenReady(showRecords),
     mnuQuit: () => host.endProgram(),
     mnuSFW: () => handle('quindle_standard_first_weighing'),
     mnuSSW1: () => handle('quindle_standard_second_weighing_one'),
@@ -133,39 +133,19 @@ function menuKey(event, menu) {
     }
 }
 
-function buildMenu(bar, shown) {
-    const menu = make('div', 'menu', null, bar);
-    menu.setAttribute('role', 'none');
-    const title = make('button', '', null, menu);
-    title.id = shown.name;
-    title.tabIndex = bar.childElementCount === 1 ? 0 : -1;
-    title.setAttribute('role', 'menuitem');
-    title.setAttribute('aria-haspopup', 'menu');
-    title.setAttribute('aria-expanded', 'false');
-    setCaption(title, shown.caption);
-    const list = make('div', '', null, menu);
-    list.setAttribute('role', 'menu');
-    list.setAttribute('aria-labelledby', title.id);
-    list.hidden = true;
+// A menu of the bar, as the page's markup has it (MakeStart.py): its title, then its list.
+function takeMenu(shown) {
+    const title = document.getElementById(shown.name);
+    const list = title.nextElementSibling;
     const entries = shown.items.filter(item => item.caption).map(item => {
-        if (item.separatorAbove) {
-            make('div', '', null, list).setAttribute('role', 'separator');
-        }
-        const entry = make('button', '', null, list);
-        entry.id = item.name;
-        entry.setAttribute('role', item.checkable ? 'menuitemcheckbox' : 'menuitem');
-        entry.tabIndex = -1;
-        setCaption(entry, item.caption);
-        if (item.description) {
-            entry.setAttribute('aria-description', item.description);
-        }
+        const entry = document.getElementById(item.name);
         entry.addEventListener('click', () => {
             closeMenus();
             COMMANDS[item.name]();
         });
         return entry;
     });
-    const built = {menu, title, list, entries};
+    const built = {menu: title.parentElement, title, list, entries};
     title.addEventListener('click', () => (list.hidden ? openMenu(built) : closeMenus()));
     title.addEventListener('keydown', event => titleKey(event, built));
     list.addEventListener('keydown', event => menuKey(event, built));
@@ -175,8 +155,7 @@ function buildMenu(bar, shown) {
 // Ctrl and a function key run the item the board gives that key, shown in a menu or not.
 const ctrlKeys = {};
 
-export function buildMenus(shown) {
-    const bar = document.getElementById('menubar');
+export function takeMenus(shown) {
     for (const item of shown.flatMap(menu => menu.items).filter(item => item.ctrlKey)) {
         ctrlKeys[item.ctrlKey] = COMMANDS[item.name];
     }
@@ -186,7 +165,7 @@ export function buildMenus(shown) {
         }
     });
     document.addEventListener('keydown', onKey);
-    menus = shown.map(menu => buildMenu(bar, menu));
+    menus = shown.map(takeMenu);
 }
 
 // Alt and a letter press the shown button or open the menu with that mnemonic.

@@ -53,8 +53,8 @@ function partsScale(width) {
 }
 
 // Whether the viewport, less any scrollbar, holds this many CSS pixels each way. Before the
-// window is built nothing has been laid out yet, and reading the viewport's size would lay
-// the page out once more than its first frame does; a media query needs no layout.
+// window is taken over nothing has been laid out yet, and reading the viewport's size would
+// lay the page out once more than its first frame does; a media query needs no layout.
 function roomFor(width, height, built) {
     if (!built) {
         return matchMedia(`(min-width: ${width}px) and (min-height: ${height}px)`).matches;
@@ -63,8 +63,8 @@ function roomFor(width, height, built) {
     return width <= clientWidth && height <= clientHeight;
 }
 
-// Read from the viewport alone, so that it can be chosen before the window is built; only a
-// narrow screen needs the width itself.
+// Read from the viewport alone, so that it can be chosen before the window is taken over;
+// only a narrow screen needs the width itself.
 function chooseScale(built) {
     const client = layout.client;
     const frame = 2 * (LINE + DESK_MARGIN);
@@ -93,14 +93,16 @@ function takeScale(chosen, retyped = false) {
     return true;
 }
 
-// Before the window is built, for the browser's default type: it is then built at the scale
-// it is shown at, unless the player's type settings ask for more (fitScale).
+// Before the window is taken over, for the browser's default type: it is then placed at the
+// scale it is shown at in its first frame, unless the player's type settings ask for more
+// (fitScale).
 export function prepareScale() {
     writeSizes();
     takeScale(chooseScale(false));
 }
 
-// Once the window is built, with the player's type settings: true if it must be drawn again.
+// Once the window is taken over, with the player's type settings: true if it must be drawn
+// again.
 export function fitScale() {
     const retyped = readTypeSettings();
     return takeScale(chooseScale(true), retyped);

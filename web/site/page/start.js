@@ -1,31 +1,35 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
 // The page's front end, bundled from its modules after the module's own script at build time:
-// this one starts the WebAssembly module and wires the parts together, and the game is dealt
-// before the first frame. The page lays out the main window from the board's layout
-// (window.js), draws the board's view after every event (view.js) and forwards every click, key
+// this one wires the parts together and starts the WebAssembly module. The window's start is
+// the page's markup (MakeStart.py): the script takes it over before the first frame, which
+// shows it at the window's scale, and the player may click and type from then on; the game is
+// dealt once the module has started, and what the player did meanwhile then reaches the board.
+// The page draws the board's view after every event (view.js) and forwards every click, key
 // and timer tick to the board through handle() (board.js).
 import {layout} from './layout.js';
 import './colours.js';
-import {board, busy, connect, hasEnded} from './board.js';
+import {board, busy, catchUp, connect, hasEnded} from './board.js';
 import {px} from './twips.js';
 import {followScreen, prepareScale} from './scale.js';
 import {build, placeParts} from './window.js';
 import {fitToScreen, redraw} from './view.js';
-import {buildMenus} from './menus.js';
+import {takeMenus} from './menus.js';
 import {buildDialogs, host} from './host.js';
-import {keepGame, keepRecords, resumeGame, resumeRecords} from './keep.js';
+import {hasKeptGame, keepGame, keepRecords, resumeGame, resumeRecords} from './keep.js';
 import {restoreMarks} from './marks.js';
 import {restoreProofMode} from './proof.js';
 import {buildRecords} from './records.js';
-import {languageSpoken, speakChosenLanguage} from './language.js';
+import {languageSpoken, offerLanguages, speakChosenLanguage} from './language.js';
 
 const status = document.getElementById('status');
+const app = document.getElementById('app');
 
 function fail(words) {
     status.textContent = `Quindle could not start: ${words}`;
     status.setAttribute('role', 'alert');
-    document.getElementById('app').hidden = true;
+    status.hidden = false;
+    app.hidden = true;
 }
 
 // What a browser needs to install the game and keep it offline comes once the game plays,
@@ -41,6 +45,37 @@ function offerInstall() {
     }
 }
 
+// Before the first frame: the window taken over at the scale it is shown at. A game the page
+// will deal back is not the start, so the window shows nothing until it is dealt.
+function takeOver() {
+    prepareScale();
+    build();
+    placeParts();
+    takeMenus(layout.menus);
+    restoreMarks();
+    buildDialogs(layout.captions, layout.keys.playAgain);
+    buildRecords();
+    followScreen(fitToScreen);
+    offerLanguages();
+    redraw();
+    const resuming = hasKeptGame();
+    app.classList.toggle('resuming', resuming);
+    app.classList.remove('untaken');
+    status.hidden = !resuming;
+    // Its style and layout, needed now to check the window's scale and the player's type
+    // settings, are the frame's own: nothing is laid out twice.
+    requestAnimationFrame(() => {
+        fitToScreen();
+        fitted();
+    });
+}
+
+// The window stands as a player first sees it once its first frame has fitted it.
+let fitted;
+const firstFit = new Promise(resolve => {
+    fitted = resolve;
+});
+
 function start(module) {
     module.host = host;
     connect(module, {
@@ -50,32 +85,24 @@ function start(module) {
             keepRecords();
         },
     });
-    prepareScale();
-    build();
-    placeParts();
-    buildMenus(layout.menus);
-    restoreMarks();
-    buildDialogs(layout.captions, layout.keys.playAgain);
-    buildRecords();
-    followScreen(fitToScreen);
-    status.hidden = true;
     restoreProofMode();
     resumeRecords();
     resumeGame();
-    requestAnimationFrame(() => {
-        // The first frame a player can play on, for whoever measures start-up.
-        performance.mark('quindle-interactive');
-        // Its style and layout, needed now to check the window's scale and the player's type
-        // settings, are the frame's own: nothing is laid out twice.
-        fitToScreen();
-        // What the browser tests reach, once the window stands as a player first sees it: drawn
-        // at the player's type settings, its captions fitted. The page itself never reads it.
+    app.classList.remove('resuming');
+    status.hidden = true;
+    catchUp();
+    // The first moment a click reaches the board, for whoever measures start-up.
+    performance.mark('quindle-interactive');
+    setTimeout(() => {
+        offerInstall();
+        speakChosenLanguage();
+    });
+    // What the browser tests reach, once the game is dealt and the window stands as a player
+    // first sees it: drawn at the player's type settings, its captions fitted. The page itself
+    // never reads it.
+    firstFit.then(() => {
         window.quindlePage = Object.freeze({
             module: board, layout, px, busy, ended: hasEnded, spoken: () => languageSpoken,
-        });
-        setTimeout(() => {
-            offerInstall();
-            speakChosenLanguage();
         });
     });
 }
@@ -97,29 +124,14 @@ function moduleBytes() {
     return bytes;
 }
 
-// Compiled on the spot, the module starts in a microtask right after this script, once the
-// module's own script has finished, and deals the first game before the first frame is
-// drawn. A browser that refuses to compile a module this size on its main thread (Chromium
-// before 115) compiles it in the background instead.
-function compileModule(bytes, imports) {
-    let module;
-    try {
-        module = new WebAssembly.Module(bytes);
-    } catch (refused) {
-        return refused instanceof RangeError
-            ? WebAssembly.instantiate(bytes, imports) : Promise.reject(refused);
-    }
-    return {module, instance: new WebAssembly.Instance(module, imports)};
-}
-
 function moduleBroken() {
     fail('its WebAssembly module did not start. Reload the page, or open the game in a '
         + 'current browser.');
 }
 
+// Compiled away from the page's thread, while the first frame is drawn.
 function startModule(imports, receive) {
-    Promise.resolve()
-        .then(() => compileModule(moduleBytes(), imports))
+    WebAssembly.instantiate(moduleBytes(), imports)
         .then(made => receive(made.instance, made.module))
         .catch(moduleBroken);
     return {};
@@ -131,5 +143,6 @@ if (typeof WebAssembly !== 'object') {
     fail('a browser runs the game only from a web server, not from a file on disk. '
         + 'Run scripts/play web and open the address it prints.');
 } else {
+    takeOver();
     createQuindle({instantiateWasm: startModule}).then(start, moduleBroken);
 }

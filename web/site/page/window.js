@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-// The main window, built once from the board's table of controls by one loop: every place is the
-// board's, in twips. Each control sends its click to the board through handle(); view.js draws
-// the board's view.
+// The main window, taken over once from the page's markup by one loop over the board's table of
+// controls: every place is the board's, in twips. Each control sends its click to the board
+// through handle(); view.js draws the board's view.
 import {layout} from './layout.js';
 import {handle} from './board.js';
-import {make, place} from './elements.js';
-import {setCaption} from './mnemonics.js';
+import {place} from './elements.js';
 import {px} from './twips.js';
 import {drawnLarge, isTouch} from './scale.js';
 
@@ -30,56 +29,23 @@ function focusAfterArrow(event, arrows) {
 const rectOf = control => (drawnLarge() && control.larger) || control;
 export const markRectOf = control => (drawnLarge() && control.largerMark) || control.mark;
 
-function label(control) {
-    const shown = make('div', 'label', control);
-    shown.textContent = control.caption;
-    return shown;
-}
-
-// How each kind of control in the board's table is made, at its place.
-const MAKERS = {
-    label,
-    centredLabel: label,
-    coin(control) {
-        const box = make('button', 'coin', control);
-        make('span', 'oval', control.oval, box);
-        const number = make('span', 'number', control.number, box);
-        number.textContent = control.coin;
-        number.setAttribute('aria-hidden', 'true');
+// What each kind of control needs beyond its place and its click: a coin's parts stand at their
+// places within it, and its arrow keys move the focus.
+const TAKERS = {
+    coin(box, control) {
+        place(box.querySelector('.oval'), control.oval);
+        place(box.querySelector('.number'), control.number);
         const arrows = layout.keys.arrows[control.coin - 1];
         box.addEventListener('keydown', event => focusAfterArrow(event, arrows));
-        return box;
-    },
-    pan: control => make('div', 'pan', control),
-    button(control) {
-        const button = make('button', 'push', control);
-        if (control.caption) {
-            setCaption(button, control.caption);
-        }
-        return button;
-    },
-    colourButton(control) {
-        const button = make('button', 'colour', rectOf(control));
-        button.style.background = control.face;
-        return button;
-    },
-    resultsPanel(control) {
-        const panel = make('div', 'panel', control);
-        panel.tabIndex = 0;
-        panel.setAttribute('role', 'region');
-        return panel;
     },
 };
 
-// A control of the board's table, in the order Tab follows. A pan is only drawn: an element
-// without a role may not be named. A click passes the control's number in the table back.
-function buildControl(control, index) {
-    const element = MAKERS[control.kind](control);
-    element.id = control.id;
-    element.classList.toggle('bold', control.bold);
-    if (control.name && control.kind !== 'pan') {
-        element.setAttribute('aria-label', control.name);
-    }
+// A control of the board's table, as the page's markup has it. A click passes the control's
+// number in the table back.
+function takeControl(control, index) {
+    const element = document.getElementById(control.id);
+    place(element, rectOf(control));
+    TAKERS[control.kind]?.(element, control);
     if (control.clicks) {
         element.addEventListener('click', () => handle('quindle_click', index));
     }
@@ -89,38 +55,24 @@ function buildControl(control, index) {
 // The window's two parts, for a narrow screen: each a frame the size of the part, and inside
 // it a stage the size of the whole client area, moved so that the part fills the frame. On
 // a wide screen both stages simply cover the client area.
-function buildParts(client) {
-    return [layout.scaleRegion, layout.recordsRegion].map(region => {
-        const frame = make('div', 'part', null, client);
-        const stage = make('div', 'stage', null, frame);
+function takeParts(client) {
+    const regions = [layout.scaleRegion, layout.recordsRegion];
+    return [...client.querySelectorAll(':scope > .part')].map((frame, n) => {
+        const stage = frame.querySelector('.stage');
         place(stage, layout.client);
-        return {frame, stage, region};
+        return {frame, stage, region: regions[n]};
     });
 }
 
-const holds = (region, rect) => rect.left >= region.left && rect.top >= region.top
-    && rect.left + rect.width <= region.left + region.width
-    && rect.top + rect.height <= region.top + region.height;
-
-// Each control goes to the part that holds it, in the order it came in; the directions,
-// which span both, stay above them.
-function moveIntoParts(elements, parts) {
-    layout.controls.forEach((control, n) => {
-        const part = parts.find(({region}) => holds(region, control));
-        if (part) {
-            part.stage.append(elements[n]);
-        }
-    });
-}
-
+// The window is the page's markup, written from the board's table when the site was built
+// (MakeStart.py) and drawn in the page's first frame: each element is taken over where it
+// stands, never built again, so that the first frame is the window the player then plays.
 export function build() {
     const client = document.getElementById('client');
     place(client, layout.client);
-    const elements = layout.controls.map(buildControl);
+    const elements = layout.controls.map(takeControl);
     const byId = Object.fromEntries(elements.map(element => [element.id, element]));
-    byId.lblDirections.setAttribute('aria-live', 'polite');
-    const parts = buildParts(client);
-    moveIntoParts(elements, parts);
+    const parts = takeParts(client);
     const ofKind = kind => elements.filter((_, n) => layout.controls[n].kind === kind);
     // A coin's marks come with the first time the paints are marked (marks.js); its paint is
     // the one last drawn.
