@@ -1801,8 +1801,16 @@ class Languages(unittest.TestCase):
             self.spoken()
             self.assertEqual(self.driver.execute_script(self.FETCHED_FACES), [],
                              "an English visit fetched a language's faces")
-            self.choose("de")
-            self.assertEqual(self.driver.execute_script(self.FETCHED_FACES), [])
+            # A catalogue's bytes, read whole as text, hold letters of any script.
+            choice = self.driver.find_element("id", "language")
+            for latin, tag in (("de", "de"), ("es", "es"), ("fr", "fr"), ("it", "it"),
+                               ("nl", "nl"), ("pl", "pl"), ("pt_BR", "pt-BR")):
+                choice.find_element("css selector", f"option[value='{latin}']").click()
+                page_driver.wait_until(lambda: self.driver.execute_script(
+                    "return document.documentElement.lang") == tag,
+                    what=f"the page to speak {latin}")
+                self.assertEqual(self.driver.execute_script(self.FETCHED_FACES), [],
+                                 f"{latin} fetched a language's faces")
             self.choose("ru")
             self.assertEqual(self.driver.execute_script(self.FETCHED_FACES),
                              ["QuindleSans-Bold-ru.woff2", "QuindleSans-Regular-ru.woff2"])
@@ -1851,29 +1859,49 @@ class Languages(unittest.TestCase):
         return [self.driver.find_element("id", "message-title").text,
                 self.driver.find_element("id", "message-prompt").text]
 
+    # Each language's message box on empty pans, and whether the language has faces of its own,
+    # which then arrive under the dialog too and have the page measure and draw again beneath it.
+    UNDER_A_DIALOG = (
+        ("de", ["Achtung!", "Wie wäre es, ein paar Münzen auf die Waage zu legen?"], False),
+        ("ru", ["Постойте!", "Может, положите на весы несколько монет?"], True),
+    )
+
+    # The choice, with a note of whether faces of a language's own came since: the page's own
+    # listener, added before this one, has heard them first.
+    CHOOSE_UNDER_A_DIALOG = """
+        const [language] = arguments;
+        window.ownFacesCame = false;
+        document.fonts.addEventListener('loadingdone', event => {
+            window.ownFacesCame ||= event.fontfaces.some(
+                face => face.unicodeRange !== 'U+0-10FFFF');
+        });
+        const choice = document.getElementById('language');
+        choice.value = language;
+        choice.dispatchEvent(new Event('change'));"""
+
     def test_a_catalogue_arriving_under_a_dialog_is_spoken_once_it_closes(self):
-        with self.opened(["en"]):
-            self.spoken()
-            self.driver.find_element("id", "cmdWeigh").click()
-            self.assertEqual(self.message_box(),
-                             ["Hey!", "How about putting some coins on the scale?"])
-            # The list lies under the modal box, out of the player's reach: the choice stands
-            # for a catalogue that arrives late, as it may on a slow network.
-            self.driver.execute_script("""
-                const choice = document.getElementById('language');
-                choice.value = 'de';
-                choice.dispatchEvent(new Event('change'));""")
-            page_driver.wait_until(lambda: self.driver.execute_script(
-                "return performance.getEntriesByType('resource')"
-                ".some(entry => entry.name.endsWith('/locale/de.mo') && entry.responseEnd > 0)"),
-                what="the catalogue to arrive")
-            self.driver.find_element("id", "message-ok").click()
-            self.wait_for_language("de")
-            self.assertEqual(self.words(), SPOKEN["de"])
-            self.driver.find_element("id", "cmdWeigh").click()
-            self.assertEqual(self.message_box(), [
-                "Achtung!", "Wie wäre es, ein paar Münzen auf die Waage zu legen?"])
-            self.driver.find_element("id", "message-ok").click()
+        for language, box, own_faces in self.UNDER_A_DIALOG:
+            with self.subTest(language=language), self.opened(["en"]):
+                self.spoken()
+                self.driver.find_element("id", "cmdWeigh").click()
+                self.assertEqual(self.message_box(),
+                                 ["Hey!", "How about putting some coins on the scale?"])
+                # The list lies under the modal box, out of the player's reach: the choice stands
+                # for a catalogue that arrives late, as it may on a slow network.
+                self.driver.execute_script(self.CHOOSE_UNDER_A_DIALOG, language)
+                page_driver.wait_until(lambda: self.driver.execute_script(
+                    "return performance.getEntriesByType('resource').some(entry => "
+                    "entry.name.endsWith(`/locale/${arguments[0]}.mo`) && entry.responseEnd > 0)",
+                    language), what="the catalogue to arrive")
+                if own_faces:
+                    page_driver.wait_until(lambda: self.driver.execute_script(
+                        "return window.ownFacesCame"), what="the language's faces to arrive")
+                self.driver.find_element("id", "message-ok").click()
+                self.wait_for_language(language)
+                self.assertEqual(self.words(), SPOKEN[language])
+                self.driver.find_element("id", "cmdWeigh").click()
+                self.assertEqual(self.message_box(), box)
+                self.driver.find_element("id", "message-ok").click()
 
     def test_a_damaged_catalogue_gives_english_whole(self):
         folder = tempfile.mkdtemp()

@@ -111,11 +111,35 @@ function keepOffline(file) {
     }
 }
 
+// Every text a catalogue translates to, joined: as GNU gettext lays a catalogue out, a count of
+// texts and where the table of their translations starts, in 32-bit numbers of the byte order
+// its magic number is written in, each entry a length and a place. Its tables' own bytes, read
+// as text, are letters of any script (German's gave a Cyrillic one), which no page shows. Bytes
+// that are no catalogue, or one cut short, have none: the board refuses them and speaks English.
+const MAGIC = 0x950412de;
+function translations(bytes) {
+    const data = new DataView(bytes);
+    const decoder = new TextDecoder();
+    try {
+        const little = data.getUint32(0, true) === MAGIC;
+        if (!little && data.getUint32(0) !== MAGIC) {
+            return '';
+        }
+        const number = at => data.getUint32(at, little);
+        const table = number(16);
+        return Array.from({length: number(8)}, (_, n) => decoder.decode(
+            new Uint8Array(bytes, number(table + 8 * n + 4), number(table + 8 * n)))).join('');
+    } catch {
+        return '';
+    }
+}
+
 // A language of another script has faces of its own, which a browser fetches only once one of
 // their letters is drawn: they are loaded before the board speaks, so that every caption is
-// measured to fit in the face it is drawn in. The catalogue holds every letter the language shows.
+// measured to fit in the face it is drawn in. The translations hold every letter the language
+// shows.
 function loadFacesFor(bytes) {
-    const letters = new TextDecoder().decode(bytes);
+    const letters = translations(bytes);
     return Promise.all(['normal', 'bold'].map(weight => document.fonts.load(
         `${weight} 11px "Quindle Sans"`, letters))).catch(() => undefined);
 }

@@ -3,7 +3,7 @@
 // The board's view drawn on the main window after every event, and everything drawn again when
 // the window's scale changes.
 import {layout} from './layout.js';
-import {board} from './board.js';
+import {board, busy} from './board.js';
 import {setCaption} from './mnemonics.js';
 import {pixels, px} from './twips.js';
 import {fitScale} from './scale.js';
@@ -89,8 +89,14 @@ function measureAgain() {
     }
 }
 
+// While a call of the board's waits on a dialog nothing may reach the board (board.js), so what
+// is drawn again then, at a new scale or in a face that has just arrived, is the view drawn
+// last; the board's own is drawn once the dialog has closed and the call has finished.
+let view;
 export function redraw() {
-    const view = JSON.parse(board.view());
+    if (!busy()) {
+        view = JSON.parse(board.view());
+    }
     view.coins.forEach((coin, index) => {
         const drawn = controls.coins[index];
         const {box, oval} = drawn;
