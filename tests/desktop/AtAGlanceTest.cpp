@@ -58,19 +58,19 @@ void AtAGlanceTest::TwoPicturesToALineAboveTheAccount() {
     const Glance start = ReadGlance(game);
     game.Lay({1, 2, 3, 4}, {5, 6, 7, 8});
     game.Click("cmdWeigh");
-    QTRY_COMPARE(game.Board().Game().Weighings, 1);
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, 1);
     const Glance one = ReadGlance(game);
     // Coin 9 light: 9 and 10 against 11 and 1 tips, then 9 against 10 proves it.
     game.Click("cmdReset");
     game.Lay({9, 10}, {11, 1});
     game.Click("cmdWeigh");
-    QTRY_COMPARE(game.Board().Game().Weighings, 2);
-    QTRY_VERIFY(game.Find("cmdResetScale")->isVisible());
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, 2);
+    QUINDLE_TRY_VERIFY(game.Find("cmdResetScale")->isVisible());
     game.Click("cmdResetScale");
     game.Click("cmdReset");
     game.Lay({9}, {10});
     game.Click("cmdWeigh");
-    QTRY_COMPARE(game.Board().Game().Weighings, 3);
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, 3);
     const Glance three = ReadGlance(game);
 
     for (const Glance& seen : {start, one, three}) {

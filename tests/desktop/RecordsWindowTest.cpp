@@ -69,7 +69,7 @@ void PlayALuckyGame(GameWindow& game) {
         QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok), Qt::LeftButton);
     });
     game.ClickCoin(12);
-    QTRY_COMPARE(game.Board().Game().Weighings, 0);
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, 0);
 }
 
 // One weighing from empty pans, waited for, the scale levelled after it.
@@ -79,7 +79,7 @@ void Weigh(GameWindow& game, std::initializer_list<CoinIndex> left,
     game.Click("cmdReset");
     game.Lay(left, right);
     game.Click("cmdWeigh");
-    QTRY_COMPARE(game.Board().Game().Weighings, before + 1);
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, before + 1);
     if (game.Find("cmdResetScale")->isVisible()) {
         game.Click("cmdResetScale");
     }
@@ -94,7 +94,7 @@ void Guess(GameWindow& game, CoinIndex coin) {
         QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok), Qt::LeftButton);
     });
     game.ClickCoin(coin);
-    QTRY_COMPARE(game.Board().Game().Weighings, 0);
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, 0);
 }
 
 // The figures the window shows for a mode, top to bottom.
@@ -174,7 +174,7 @@ void RecordsWindowTest::TheItemSaysWhatItDoesToAScreenReader() {
     GameWindow game;
     auto* menu = game.Find<QMenu>("mnuGame");
     menu->popup(game.window.mapToGlobal(QPoint(0, 0)));
-    QTRY_VERIFY(menu->isVisible());
+    QUINDLE_TRY_VERIFY(menu->isVisible());
     QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(menu);
     QString heard;
     for (int n = 0; n < shown->childCount(); ++n) {

@@ -130,7 +130,7 @@ void WholePlanWindowTest::OpensByMouseOverTheWeighingsAndReadsAsATree() {
     GameWindow game(12, true);
     game.Lay({1, 2, 3, 4}, {5, 6, 7, 8});
     game.Click("cmdWeigh");
-    QTRY_COMPARE(game.Board().Game().Weighings, 1);
+    QUINDLE_TRY_COMPARE(game.Board().Game().Weighings, 1);
     Seen seen;
 
     ReadThePlan(
