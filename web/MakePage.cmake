@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Writes the page from its template with the style sheet, the window's start (its menu bar and
 # client area, MakeStart.py, and the board's view they draw), the game's script, the layout and
-# the WebAssembly module (in base64) set inside it: a first visit then waits on no request for
-# any of them. LANGUAGES is the file of the options of the page's list of languages
+# the WebAssembly module (gzip-compressed, in base64) set inside it: a first visit then waits on
+# no request for any of them. LANGUAGES is the file of the options of the page's list of languages
 # (MakeLanguageOptions.cmake).
 #   cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DLAYOUT=... -DSTART=... -DMENUS=... -DWINDOW=...
 #         -DMODULE=... -DLANGUAGES=... -DPAGE=... -P MakePage.cmake
@@ -13,9 +13,12 @@ file(READ ${LAYOUT} QUINDLE_LAYOUT)
 file(READ ${START} QUINDLE_START)
 file(READ ${MENUS} QUINDLE_MENUS)
 file(READ ${WINDOW} QUINDLE_WINDOW)
-# Base64, not hex: a third less for the browser to read through before it runs the script.
-execute_process(COMMAND base64 --wrap=0 ${MODULE} OUTPUT_VARIABLE QUINDLE_MODULE
-    COMMAND_ERROR_IS_FATAL ANY)
+# Compressed, since a server's compression can do little with base64: the module, the most of a
+# first visit, then costs 47 KB where it cost 62. -n leaves the file's name and time out, so that
+# two builds give the same bytes. Base64, not hex: a third less for the browser to read through
+# before it runs the script.
+execute_process(COMMAND gzip -9 -n -c ${MODULE} COMMAND base64 --wrap=0
+    OUTPUT_VARIABLE QUINDLE_MODULE COMMAND_ERROR_IS_FATAL ANY)
 # Inside <script>, either would end the script early or change how the page reads the rest.
 foreach(inside SCRIPT LAYOUT START)
     string(TOLOWER "${QUINDLE_${inside}}" text)

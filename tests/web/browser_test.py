@@ -2494,7 +2494,9 @@ class Browsers(unittest.TestCase):
     def test_a_module_that_does_not_start(self):
         for refusal in (
                 "WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('no'));",
-                "WebAssembly.instantiate = () => Promise.reject(new WebAssembly.LinkError('no'));"):
+                "WebAssembly.instantiate = () => Promise.reject(new WebAssembly.LinkError('no'));",
+                # The module rides compressed: a browser that cannot unpack it says so.
+                "delete window.DecompressionStream;"):
             with self.subTest(refusal=refusal):
                 self.open_in(refusal)
                 self.assertIn("its WebAssembly module did not start", self.status())

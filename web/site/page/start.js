@@ -107,8 +107,8 @@ function start(module) {
     });
 }
 
-// The module's bytes ride inside the page, in base64: a first visit waits on no request for
-// them, and they are at hand as soon as this script runs.
+// The module's bytes ride inside the page, gzip-compressed and in base64: a first visit waits on
+// no request for them, and they are at hand as soon as this script runs.
 function moduleBytes() {
     const text = document.getElementById('module').textContent;
     if (Uint8Array.fromBase64) {
@@ -129,9 +129,18 @@ function moduleBroken() {
         + 'current browser.');
 }
 
-// Compiled away from the page's thread, while the first frame is drawn.
+// The module as the compiler wrote it, unpacked by the browser's own gzip.
+function moduleCode() {
+    const unpacked = new Blob([moduleBytes()]).stream()
+        .pipeThrough(new DecompressionStream('gzip'));
+    return new Response(unpacked).arrayBuffer();
+}
+
+// Unpacked and compiled away from the page's thread, while the first frame is drawn.
 function startModule(imports, receive) {
-    WebAssembly.instantiate(moduleBytes(), imports)
+    Promise.resolve()
+        .then(moduleCode)
+        .then(code => WebAssembly.instantiate(code, imports))
         .then(made => receive(made.instance, made.module))
         .catch(moduleBroken);
     return {};
