@@ -89,12 +89,9 @@ void WholeAccount(const CoinBoard& board, bool hintAsked) {
     }
 }
 
-// The longest account of the weighings, from a fresh search each time as the window makes it:
-// three weighings, each judged against the best, their pictures, and the plan for the ended
-// game.
-void WhatTheWeighingsShow(benchmark::State& state) {
-    DealSource source(7, false);
-    HostedBoard hosted(source);
+// Three weighings of one coin against one, the first of which leaves no sure plan, and the guess
+// of coin 7: the ended game whose account and plan are the longest to work out.
+void PlayAndGuess(HostedBoard& hosted) {
     CoinBoard& board = hosted.board;
     for (auto [left, right] : {std::pair{1, 5}, std::pair{2, 6}, std::pair{3, 7}}) {
         board.AllOffScale();
@@ -106,6 +103,16 @@ void WhatTheWeighingsShow(benchmark::State& state) {
         Settle(board, hosted.host);
     }
     board.CoinClick(7);
+}
+
+// The longest account of the weighings, from a fresh search each time as the window makes it:
+// three weighings, each judged against the best, their pictures, and the plan for the ended
+// game.
+void WhatTheWeighingsShow(benchmark::State& state) {
+    DealSource source(7, false);
+    HostedBoard hosted(source);
+    CoinBoard& board = hosted.board;
+    PlayAndGuess(hosted);
     for (auto _ : state) {
         WholeAccount(board, false);
     }
@@ -141,16 +148,7 @@ void TheWholePlan(benchmark::State& state) {
     DealSource source(7, false);
     HostedBoard hosted(source);
     CoinBoard& board = hosted.board;
-    for (auto [left, right] : {std::pair{1, 5}, std::pair{2, 6}, std::pair{3, 7}}) {
-        board.AllOffScale();
-        board.ChooseAction(ClickAction::Left);
-        board.CoinClick(static_cast<CoinIndex>(left));
-        board.ChooseAction(ClickAction::Right);
-        board.CoinClick(static_cast<CoinIndex>(right));
-        board.Weigh();
-        Settle(board, hosted.host);
-    }
-    board.CoinClick(7);
+    PlayAndGuess(hosted);
     for (auto _ : state) {
         const analysis::WholePlan plan = analysis::PlanOf(board.Game());
         const analysis::PlanRow rows = analysis::PlanRows(plan);
