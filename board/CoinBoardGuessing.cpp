@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
 #include "board/CoinBoard.h"
-#include "board/HardestOutcome.h"
 #include "board/NumberText.h"
+#include "board/Possibilities.h"
 #include "board/TextFill.h"
 #include "board/language/Translated.h"
 

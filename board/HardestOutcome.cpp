@@ -16,14 +16,6 @@ int PickOf(int count, RandomSource& random) {
 
 }  // namespace
 
-Possibilities PossibleAfter(const WeighingArray<RecordedWeighing>& recorded, int count) {
-    Possibilities now;
-    for (int k = 0; k < count; ++k) {
-        now = After(now, recorded(k).Left, recorded(k).Right, recorded(k).Result);
-    }
-    return now;
-}
-
 Hardness HardnessAfter(const Possibilities& after, int weighingsAfter, WeighingSearch& search) {
     return {!search.AlwaysFindable(after, weighingsAfter), after.Count()};
 }
@@ -33,7 +25,7 @@ WeighResult HardestOutcome(const Possibilities& now, CoinSet left, CoinSet right
     std::array<WeighResult, 3> hardest{};
     int ties = 0;
     Hardness best;
-    for (WeighResult result : {WeighResult::Heavier, WeighResult::Lighter, WeighResult::Balance}) {
+    for (WeighResult result : EveryResult) {
         const Possibilities after = After(now, left, right, result);
         if (after.Count() == 0) {
             continue;

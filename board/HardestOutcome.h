@@ -11,9 +11,6 @@
 // only a plan that is sure whatever the pans show can find it.
 namespace quindle {
 
-// What the first count of the recorded weighings have left possible.
-Possibilities PossibleAfter(const WeighingArray<RecordedWeighing>& recorded, int count);
-
 // How hard the coin is to find after an outcome: first whether no plan of the weighings left is
 // sure of it (after the last weighing: more than one coin possible), then the possibilities left.
 // Most possibilities alone would not do: on the last weighing one coin light or heavy proves the

@@ -39,4 +39,12 @@ int WorstOutcome(const Possibilities& before, CoinSet left, CoinSet right) {
                      After(before, left, right, WeighResult::Balance).Count()});
 }
 
+Possibilities PossibleAfter(const WeighingArray<RecordedWeighing>& recorded, int count) {
+    Possibilities now;
+    for (int k = 0; k < count; ++k) {
+        now = After(now, recorded(k).Left, recorded(k).Right, recorded(k).Result);
+    }
+    return now;
+}
+
 }  // namespace quindle

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "board/BoardState.h"
 #include "board/BoardTypes.h"
 #include "board/CoinSet.h"
 
@@ -32,6 +33,9 @@ inline constexpr std::array EveryResult{WeighResult::Heavier, WeighResult::Light
 // What is left possible once these pans have come out so: a pan that went down holds the odd
 // coin heavy or the other pan holds it light; a balance clears every coin on the scale.
 Possibilities After(const Possibilities& before, CoinSet left, CoinSet right, WeighResult result);
+
+// What the first count of the recorded weighings have left possible.
+Possibilities PossibleAfter(const WeighingArray<RecordedWeighing>& recorded, int count);
 
 // How these pans come out when the odd coin is this one, light or heavy.
 WeighResult OutcomeFor(CoinSet left, CoinSet right, CoinIndex odd, bool heavy);

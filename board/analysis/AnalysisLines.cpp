@@ -70,13 +70,6 @@ ResultWords WordsFor(WeighResult result) {
             Translated("the two sides would balance")};
 }
 
-std::string PansPhrase(const Pans& pans) {
-    // TRANSLATORS: the coins on the two pans of a weighing: {left} and {right} are sets of coins
-    // ("coins 1 and 2 against coins 3 and 4"); it may start a sentence.
-    return Fill(Translated("{left} against {right}"),
-                {{"left", CoinsPhrase(pans.Left)}, {"right", CoinsPhrase(pans.Right)}});
-}
-
 // "First Weighing: coins 1 and 2 against coins 3 and 4. The two sides balance."
 std::string WeighingLine(std::size_t k, const RecordedWeighing& weighing) {
     // TRANSLATORS: a line of the account that tells a weighing: {weighing} is "First Weighing" or
@@ -839,6 +832,13 @@ Section End(const GameAnalysis& analysis) {
 }
 
 }  // namespace
+
+std::string PansPhrase(const Pans& pans) {
+    // TRANSLATORS: the coins on the two pans of a weighing: {left} and {right} are sets of coins
+    // ("coins 1 and 2 against coins 3 and 4"); it may start a sentence.
+    return Fill(Translated("{left} against {right}"),
+                {{"left", CoinsPhrase(pans.Left)}, {"right", CoinsPhrase(pans.Right)}});
+}
 
 std::vector<Section> AnalysisSections(const GameAnalysis& analysis) {
     std::vector<Section> sections{Start(analysis)};

@@ -4,6 +4,7 @@
 
 #include "board/NumberText.h"
 #include "board/TextFill.h"
+#include "board/analysis/WeighingAnalysis.h"
 #include "board/analysis/WholePlan.h"
 #include "board/language/Translated.h"
 #include "board/view/Captions.h"
@@ -17,15 +18,10 @@ namespace {
 
 // "First Weighing: coins 1, 2, 3 and 4 against coins 5, 6, 7 and 8"
 std::string PlanWeighingWords(std::size_t k, const Pans& pans) {
-    // TRANSLATORS: the coins on the two pans of a weighing: {left} and {right} are sets of coins
-    // ("coins 1 and 2 against coins 3 and 4"); it may start a sentence.
-    const std::string both =
-        Fill(Translated("{left} against {right}"),
-             {{"left", CoinsPhrase(pans.Left)}, {"right", CoinsPhrase(pans.Right)}});
     // TRANSLATORS: a row of the whole plan (Show The Whole Plan): {weighing} is "First Weighing"
     // or the like, {pans} the coins on each pan ("coins 1 and 2 against coins 3 and 4").
     return Fill(Translated("{weighing}: {pans}"),
-                {{"weighing", captions::Weighings().at(k)}, {"pans", both}});
+                {{"weighing", captions::Weighings().at(k)}, {"pans", PansPhrase(pans)}});
 }
 
 // What a leaf of the plan proves: the coin, and its weight where the plan proved that too.

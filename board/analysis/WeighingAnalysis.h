@@ -92,6 +92,9 @@ struct Position {
 
 GameAnalysis Analyse(const Position& position);
 
+// The coins on each pan, "coins 1 and 2 against coins 3 and 4", as the account and the plan say it.
+std::string PansPhrase(const Pans& pans);
+
 // A small picture of the 24 possibilities beside a part of the account: for each coin, whether
 // it may still be the odd coin and light, and heavy. A coin that may be neither is genuine.
 struct Picture {

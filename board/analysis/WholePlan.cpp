@@ -2,22 +2,22 @@
 // SPDX-License-Identifier: MIT
 #include "board/analysis/WholePlan.h"
 
-#include <array>
+#include <algorithm>
 
 namespace quindle::analysis {
 
 namespace {
 
-constexpr std::array PlanResults{WeighResult::Heavier, WeighResult::Lighter, WeighResult::Balance};
-
+// A step's outcomes follow in the order of EveryResult.
 std::size_t OutcomeIndex(WeighResult result) {
-    return result == WeighResult::Heavier ? 0 : result == WeighResult::Lighter ? 1 : 2;
+    return static_cast<std::size_t>(std::find(EveryResult.begin(), EveryResult.end(), result) -
+                                    EveryResult.begin());
 }
 
 PlanStep StepFrom(const Possibilities& now, int weighingsLeft, WeighingSearch& search) {
     PlanStep step{now, search.PlanWeighing(now, weighingsLeft), {}, PlayersPath::Elsewhere};
     if (step.Weighing) {
-        for (WeighResult result : PlanResults) {
+        for (WeighResult result : EveryResult) {
             step.Then.push_back(
                 StepFrom(After(now, step.Weighing->Left, step.Weighing->Right, result),
                          weighingsLeft - 1, search));
@@ -29,14 +29,9 @@ PlanStep StepFrom(const Possibilities& now, int weighingsLeft, WeighingSearch& s
 // The last position the player's weighings reached from which a plan could still surely find the
 // coin; the start while the game as it stands can.
 int LastSurePosition(const GameState& game, WeighingSearch& search) {
-    std::vector<Possibilities> reached{Possibilities{}};
-    for (int k = 0; k < game.Weighings; ++k) {
-        const RecordedWeighing& made = game.Recorded(k);
-        reached.push_back(After(reached.back(), made.Left, made.Right, made.Result));
-    }
     int last = game.Weighings;
-    while (last > 0 && !search.AlwaysFindable(reached.at(static_cast<std::size_t>(last)),
-                                              WeighingsPerGame - last)) {
+    while (last > 0 &&
+           !search.AlwaysFindable(PossibleAfter(game.Recorded, last), WeighingsPerGame - last)) {
         --last;
     }
     return last == game.Weighings ? 0 : last;
@@ -64,12 +59,8 @@ WholePlan PlanOf(const GameState& game) {
     WeighingSearch search;
     WholePlan plan;
     plan.After = LastSurePosition(game, search);
-    Possibilities now;
-    for (int k = 0; k < plan.After; ++k) {
-        const RecordedWeighing& made = game.Recorded(k);
-        now = After(now, made.Left, made.Right, made.Result);
-    }
-    plan.First = StepFrom(now, WeighingsPerGame - plan.After, search);
+    plan.First =
+        StepFrom(PossibleAfter(game.Recorded, plan.After), WeighingsPerGame - plan.After, search);
     plan.Instead = Follow(plan.First, game, plan.After);
     return plan;
 }

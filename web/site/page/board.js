@@ -87,7 +87,7 @@ export function handle(operation, ...args) {
         return;
     }
     if (!game) {
-        early.push(() => handle(operation, ...args));
+        whenReady(() => handle(operation, ...args));
         return;
     }
     const call = game.ccall(operation, null, args.map(() => 'number'), args);

@@ -31,3 +31,14 @@ export function letterOf(event) {
     }
     return /^Key[A-Z]$/.test(event.code) ? event.code.slice(3).toLowerCase() : '';
 }
+
+// Alt and a button's letter press it while its window has the keys, as on the desktop.
+export function pressByLetter(dialog, button) {
+    dialog.addEventListener('keydown', event => {
+        if (!event.ctrlKey && letterOf(event) === button.dataset.mnemonic) {
+            event.preventDefault();
+            button.focus();
+            button.click();
+        }
+    });
+}

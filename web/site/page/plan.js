@@ -8,7 +8,7 @@
 // every row and its words are the board's.
 import {board} from './board.js';
 import {make} from './elements.js';
-import {letterOf} from './mnemonics.js';
+import {pressByLetter} from './mnemonics.js';
 
 // One tree item: the row's words, which name it (its own words alone, not those below it), and
 // the rows below it in a group of their own.
@@ -124,12 +124,6 @@ export function buildPlanButton(open) {
         // The focus on the first row would scroll its heading out of sight.
         document.getElementById('plan-page').scrollTop = 0;
     });
-    document.getElementById('weighings').addEventListener('keydown', event => {
-        if (!event.ctrlKey && letterOf(event) === button.dataset.mnemonic) {
-            event.preventDefault();
-            button.focus();
-            button.click();
-        }
-    });
+    pressByLetter(document.getElementById('weighings'), button);
     wireKeys(document.getElementById('plan-tree'));
 }

@@ -6,7 +6,7 @@
 // here: every cell's mark, its words and its look are the board's.
 import {board} from './board.js';
 import {make} from './elements.js';
-import {letterOf} from './mnemonics.js';
+import {pressByLetter} from './mnemonics.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 
@@ -138,11 +138,5 @@ export function buildHintButton() {
         printWeighings(page, true);
         page.lastChild.scrollIntoView({block: 'nearest'});
     });
-    dialog.addEventListener('keydown', event => {
-        if (!event.ctrlKey && letterOf(event) === button.dataset.mnemonic) {
-            event.preventDefault();
-            button.focus();
-            button.click();
-        }
-    });
+    pressByLetter(dialog, button);
 }
