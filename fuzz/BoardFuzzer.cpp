@@ -8,7 +8,7 @@
 #include "board/SavedGameText.h"
 #include "fuzz/Broken.h"
 #include "fuzz/PlayReader.h"
-#include "tests/support/BoardInvariants.h"
+#include "fuzz/RestoreChecked.h"
 #include "tests/support/DealSource.h"
 
 using namespace quindle;
@@ -26,21 +26,7 @@ void TryAsSavedGame(const std::uint8_t* data, std::size_t size) {
     }
     DealSource source(1, true);
     HostedBoard hosted(source);
-    const GameState game = hosted.board.Game();
-    const BoardView view = hosted.board.View();
-    if (!hosted.board.Restore(*read)) {
-        if (!(hosted.board.Game() == game) || !(hosted.board.View() == view)) {
-            Broken("a refused saved game changed the board");
-        }
-        return;
-    }
-    const std::string invariant = BrokenInvariant(hosted.board);
-    if (!invariant.empty()) {
-        Broken("a saved game dealt back broke a rule: " + invariant);
-    }
-    if (!(hosted.board.Save() == *read)) {
-        Broken("a saved game dealt back is kept differently");
-    }
+    RestoreChecked(hosted, *read);
 }
 
 }  // namespace

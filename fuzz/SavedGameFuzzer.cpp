@@ -9,7 +9,7 @@
 #include "board/SavedGameText.h"
 #include "fuzz/Broken.h"
 #include "fuzz/PlayReader.h"
-#include "tests/support/BoardInvariants.h"
+#include "fuzz/RestoreChecked.h"
 #include "tests/support/DealSource.h"
 
 using namespace quindle;
@@ -28,20 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     DealSource source(1, true);
     HostedBoard hosted(source);
-    const GameState game = hosted.board.Game();
-    const BoardView view = hosted.board.View();
-    if (!hosted.board.Restore(*read)) {
-        if (!(hosted.board.Game() == game) || !(hosted.board.View() == view)) {
-            Broken("a refused saved game changed the board");
-        }
+    if (!RestoreChecked(hosted, *read)) {
         return 0;
-    }
-    const std::string invariant = BrokenInvariant(hosted.board);
-    if (!invariant.empty()) {
-        Broken("a saved game dealt back broke a rule: " + invariant);
-    }
-    if (!(hosted.board.Save() == *read)) {
-        Broken("a saved game dealt back is kept differently");
     }
     const std::size_t play = std::min(line + 1, size);
     PlayReader reader(data + play, size - play);
