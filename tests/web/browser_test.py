@@ -176,8 +176,7 @@ class Driving(unittest.TestCase):
         return self.driver.find_element("id", f"picResults({p})").get_attribute(
             "aria-description").split("\n")
 
-    def weigh_by_pointer(self, left, right):
-        odd, heavy = self.odd_coin()
+    def lay_and_weigh(self, left, right):
         self.click("cmdReset")
         self.click("cmdLeft")
         for coin in left:
@@ -185,9 +184,13 @@ class Driving(unittest.TestCase):
         self.click("cmdRight")
         for coin in right:
             self.click(f"picCoin({coin})")
-        slot = self.state()["weighings"]
         self.click("cmdWeigh")
         self.settle()
+
+    def weigh_by_pointer(self, left, right):
+        odd, heavy = self.odd_coin()
+        slot = self.state()["weighings"]
+        self.lay_and_weigh(left, right)
         side = "left" if odd in left else "right" if odd in right else "off"
         self.assertEqual(self.panel_lines(slot)[-1], VERDICTS[(side, heavy)])
         self.assertEqual(self.mismatch(), "")
@@ -861,15 +864,7 @@ class RecordsWindow(Driving):
     when damaged."""
 
     def weigh(self, left, right):
-        self.click("cmdReset")
-        self.click("cmdLeft")
-        for coin in left:
-            self.click(f"picCoin({coin})")
-        self.click("cmdRight")
-        for coin in right:
-            self.click(f"picCoin({coin})")
-        self.click("cmdWeigh")
-        self.settle()
+        self.lay_and_weigh(left, right)
         if self.shown("cmdResetScale"):
             self.click("cmdResetScale")
 
