@@ -30,8 +30,7 @@ std::optional<Records> ReadRecords(const QString& path) {
 
 }  // namespace
 
-KeptRecords::KeptRecords(QString folder)
-    : folder_(std::move(folder)), kept_(records::Write(Records{})) {}
+KeptRecords::KeptRecords(QString folder) : folder_(std::move(folder)) {}
 
 QString KeptRecords::Path() const {
     return folder_ + QStringLiteral("/records");
@@ -46,13 +45,13 @@ Records KeptRecords::DealBack() {
         SetAside();
         return {};
     }
-    kept_ = records::Write(*read);
+    kept_ = *read;
     return *read;
 }
 
+// Compared as they stand, not as text: Keep runs after every event, each tilt tick too.
 void KeptRecords::Keep(const Records& records) {
-    std::string text = records::Write(records);
-    if (text == kept_) {
+    if (records == kept_) {
         return;
     }
     if (!QDir().mkpath(folder_)) {
@@ -60,13 +59,14 @@ void KeptRecords::Keep(const Records& records) {
                      .arg(folder_));
         return;
     }
-    const QString failure = whole_file::WriteWhole(Path(), QByteArray::fromStdString(text));
+    const QString failure =
+        whole_file::WriteWhole(Path(), QByteArray::fromStdString(records::Write(records)));
     if (!failure.isEmpty()) {
         Complain(
             QStringLiteral("Quindle: the records cannot be kept in %1: %2").arg(Path(), failure));
         return;
     }
-    kept_ = std::move(text);
+    kept_ = records;
 }
 
 void KeptRecords::SetAside() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <string>
 
 #include "board/Records.h"
 
@@ -32,7 +31,7 @@ class KeptRecords {
     void Complain(const QString& line);
 
     QString folder_;
-    std::string kept_;
+    Records kept_;
     bool complained_ = false;
 };
 
