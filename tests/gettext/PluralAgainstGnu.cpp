@@ -208,6 +208,27 @@ int Differing(const std::vector<Case>& cases, const fs::path& folder) {
     return differing;
 }
 
+// GNU reads LANGUAGE only in a locale other than C, and since the C library's 2.39 C.UTF-8 counts
+// as C too; Debian 13 has no other locale until one is generated. The C library's own files of
+// C.UTF-8 under a name of the test's own make one, in a folder of its own (LOCPATH), and change
+// nothing on the machine.
+bool UseMessagesLocale(const fs::path& folder) {
+    const fs::path own = "/usr/lib/locale/C.utf8";
+    const fs::path locales = folder / "locale";
+    std::error_code error;
+    fs::create_directories(locales, error);
+    fs::create_directory_symlink(own, locales / "xx_XX.UTF-8", error);
+    setenv("LOCPATH", locales.c_str(), 1);
+    if (setlocale(LC_ALL, "C.UTF-8") == nullptr ||
+        setlocale(LC_MESSAGES, "xx_XX.UTF-8") == nullptr) {
+        std::fprintf(stderr, "gnu_plural_forms: no locale could be made of %s in %s\n", own.c_str(),
+                     locales.c_str());
+        fs::remove_all(folder, error);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -215,17 +236,15 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: gnu_plural_forms LOCALE_DIR RANDOM_RULES\n");
         return 2;
     }
-    // GNU reads LANGUAGE in any locale but "C"; C.UTF-8 is built into the C library.
-    if (setlocale(LC_ALL, "C.UTF-8") == nullptr) {
-        std::fprintf(stderr, "gnu_plural_forms: the C library has no C.UTF-8 locale\n");
+    const fs::path folder =
+        fs::temp_directory_path() / ("quindle-plural-" + std::to_string(getpid()));
+    if (!UseMessagesLocale(folder)) {
         return 1;
     }
     setenv("LANGUAGE", "xx", 1);
     const char* replay = std::getenv("QUINDLE_PLURAL_SEED");
     const std::uint64_t seed =
         replay != nullptr ? std::strtoull(replay, nullptr, 10) : std::random_device{}();
-    const fs::path folder =
-        fs::temp_directory_path() / ("quindle-plural-" + std::to_string(getpid()));
     const std::vector<Case> headers = InstalledHeaders(argv[1]);
     const int installed = Differing(headers, folder);
     const int random = Differing(RandomHeaders(std::atoi(argv[2]), seed), folder);
