@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     EachCatalogue, SentenceCase,
     ::testing::Values(
         Said{"fr",
-             "Certains résultats ne laisseraient aucune stratégie sûre. Les pièces 1, 2, 3 et 4 "
-             "contre les pièces 5, 6, 7 et 8 aurait été une meilleure pesée"},
+             "Certains résultats ne laisseraient aucune stratégie sûre. Il aurait mieux valu peser "
+             "les pièces 1, 2, 3 et 4 contre les pièces 5, 6, 7 et 8 : cette pesée"},
         Said{"fr", "(plus légère ou plus lourde). Les pièces 1 et 2 sont bonnes."},
         Said{"pt_BR",
              "Nem todo resultado deixaria um plano garantido. As moedas 1, 2, 3 e 4 contra "
