@@ -637,6 +637,71 @@ class Page(Driving):
         self.assertEqual(view["coins"][3]["top"], 3000)
         self.assertEqual(self.mismatch(), "")
 
+    def menu_effect(self, menu, item):
+        """Chooses the item as a player does, from its menu or by Ctrl and its key, and says what
+        it did: to the coins and the weighings, the window it opened (then closed), the player's
+        settings as shown and as kept, and whether the game goes on, kept."""
+        if item["caption"]:
+            self.click(menu["name"])
+            self.click(item["name"])
+        else:
+            self.driver.find_element("tag name", "body").click()
+            ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(
+                getattr(Keys, item["ctrlKey"])).key_up(Keys.CONTROL).perform()
+        self.settle()
+        return self.js(
+            "const page = window.quindlePage;"
+            "const view = JSON.parse(page.module.view());"
+            "const coins = [1, 3, 5].map(n => `${n} ${view.coins[n - 1].side}"
+            " ${view.coins[n - 1].fill.name}`).join(', ');"
+            "const dialog = document.querySelector('dialog[open]');"
+            "if (dialog) { dialog.close(); }"
+            "const kept = key => localStorage.getItem(`quindle-${key}`);"
+            "return [`${page.ended() ? '-' : page.module.testState().weighings} weighed`, coins,"
+            "  dialog ? dialog.id : 'no window',"
+            "  `marks ${document.getElementById('client').classList.contains('marked')}"
+            " kept ${kept('paint-marks')}`,"
+            "  `proof ${document.getElementById('mnuProofMode').getAttribute('aria-checked')}"
+            " kept ${kept('proof-mode')}`,"
+            "  page.ended() ? 'ended' : 'playing', kept('game') ? 'game kept' : 'no game kept']"
+            "  .join('; ')")
+
+    def test_each_item_of_the_boards_menus_has_its_own_effect(self):
+        # On coin 1 on the left pan, coin 3 on the right and coin 5 in the tray, all three blue,
+        # and Off chosen. New Game deals afresh, coins home and paints gone; the demonstrations
+        # lay out their weighings; Quit forgets the game.
+        laid = "0 weighed; 1 left blue, 3 right blue, 5 off blue"
+        untouched = "marks false kept null; proof false kept null; playing; game kept"
+        expected = {
+            "mnuWhatIs": f"{laid}; whatis; {untouched}",
+            "mnuHow": f"{laid}; how; {untouched}",
+            "mnuAbout": f"{laid}; about; {untouched}",
+            "mnuWeighings": f"{laid}; weighings; {untouched}",
+            "mnuNewGame": "0 weighed; 1 off yellow, 3 off yellow, 5 off yellow; no window; "
+                          + untouched,
+            "mnuMarks": f"{laid}; no window; marks true kept on; proof false kept null; playing;"
+                        " game kept",
+            "mnuProofMode": f"{laid}; no window; marks false kept null; proof true kept on;"
+                            " playing; game kept",
+            "mnuRecords": f"{laid}; records; {untouched}",
+            "mnuQuit": "- weighed; 1 left blue, 3 right blue, 5 off blue; no window;"
+                       " marks false kept null; proof false kept null; ended; no game kept",
+            "mnuSFW": f"0 weighed; 1 left blue, 3 left blue, 5 right blue; no window; {untouched}",
+            "mnuSSW1": f"0 weighed; 1 left blue, 3 right blue, 5 left blue; no window; {untouched}",
+            "mnuSSW2": f"0 weighed; 1 off blue, 3 off blue, 5 off blue; no window; {untouched}",
+        }
+        seen = {}
+        for menu in self.js("return window.quindlePage.layout.menus"):
+            for item in menu["items"]:
+                self.js("localStorage.clear()")
+                self.reload()
+                for control in ("cmdLeft", "picCoin(1)", "cmdRight", "picCoin(3)", "cmdBlue",
+                                "picCoin(1)", "picCoin(3)", "picCoin(5)", "cmdOff"):
+                    self.click(control)
+                seen[item["name"]] = self.menu_effect(menu, item)
+        self.maxDiff = None
+        self.assertEqual(seen, expected)
+
     # ----- the paints' marks -----
 
     def marks(self):
