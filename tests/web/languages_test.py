@@ -278,7 +278,7 @@ class Languages(unittest.TestCase):
     # Each language's message box on empty pans, and whether the language has faces of its own,
     # which then arrive under the dialog too and have the page measure and draw again beneath it.
     UNDER_A_DIALOG = (
-        ("de", ["Achtung!", "Wie wäre es, ein paar Münzen auf die Waage zu legen?"], False),
+        ("de", ["Moment mal!", "Wie wäre es, ein paar Münzen auf die Waage zu legen?"], False),
         ("ru", ["Постойте!", "Может, положите на весы несколько монет?"], True),
     )
 
