@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
              "les pièces 1, 2, 3 et 4 contre les pièces 5, 6, 7 et 8 : cette pesée"},
         Said{"fr", "(plus légère ou plus lourde). Les pièces 1 et 2 sont bonnes."},
         Said{"pt_BR",
-             "Nem todo resultado deixaria um plano garantido. As moedas 1, 2, 3 e 4 contra "
-             "as moedas 5, 6, 7 e 8 teria sido uma pesagem melhor"},
+             "Nem todo resultado deixaria um plano garantido. Teria sido melhor pesar as moedas "
+             "1, 2, 3 e 4 contra as moedas 5, 6, 7 e 8: dividiria as 24"},
         Said{"pt_BR", "(leve ou pesada). As moedas 1 e 2 são verdadeiras."},
         Said{"pl",
              "Nie po każdym wyniku istniałby pewny plan. Monety 1, 2, 3 i 4 kontra monety 5, 6, "
