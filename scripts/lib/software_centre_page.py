@@ -34,7 +34,7 @@ try:
     driver = page_driver.browser(WIDTH, HEIGHT, 1, mobile=True, languages=["en"])
     try:
         page_driver.open_game(driver, site.url)
-        for _, element_id in TO_TIPPED:
+        for element_id in TO_TIPPED:
             driver.find_element("id", element_id).click()
         page_driver.wait_until(lambda: driver.find_element("id", "picResults(0)").text,
                                what="the first weighing's record")

@@ -145,7 +145,7 @@ class Accessibility(unittest.TestCase):
                 self.click(item)
                 self.check(item)
                 self.close_dialog()
-            for _, element_id in TO_TIPPED:
+            for element_id in TO_TIPPED:
                 self.click(element_id)
             self.settle()
             self.check("a tipped weighing")
