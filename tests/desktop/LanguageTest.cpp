@@ -32,8 +32,8 @@ class LanguageTest : public QObject {
 
 namespace {
 
-const QStringList german{"&Wiegen",  "Links",
-                         "&Spiel",   "Mit diesen Knöpfen färben Sie einzelne Münzen.",
+const QStringList german{"&Wiegen",     "Links",
+                         "&Spiel",      "Mit diesen Knöpfen färben Sie einzelne Münzen.",
                          "Moment mal!", "Wie wäre es, ein paar Münzen auf die Waage zu legen?"};
 const QStringList english{"&Weigh Coins", "Left",
                           "Ga&me",        "Use these buttons to color individual coins.",
