@@ -83,9 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         Said{"nl", "(lichter of zwaarder) zijn. Munten 1 en 2 zijn echt."},
         Said{"de",
              "Die Wägung Münzen 1, 2, 3 und 4 gegen Münzen 5, 6, 7 und 8 wäre besser gewesen"},
-        Said{"ru",
-             "Лучше было бы взвесить так: слева монеты 1, 2, 3 и 4, справа монеты 5, 6, 7 и 8; "
-             "оно разделило бы варианты (24) на 8, 8 и 8"},
+        Said{
+            "ru",
+            "Лучше было бы такое взвешивание: слева монеты 1, 2, 3 и 4, справа монеты 5, 6, 7 и 8; "
+            "оно разделило бы варианты (24) на 8, 8 и 8"},
         Said{"ru", "(одна из них). Монеты 1 и 2 — настоящие."}),
     [](const auto& info) { return std::to_string(info.index) + "_" + info.param.Language; });
 
