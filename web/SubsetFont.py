@@ -185,13 +185,15 @@ def family_of(language, catalogues):
 def style(catalogues):
     rules = []
     for language in languages_with_faces(catalogues):
-        letters = ranges(own_letters(language, catalogues))
         family = family_of(language, catalogues)
+        # A family of the language's own is named for its pages alone, and needs no range: the
+        # several hundred characters of a Chinese one would cost the first visit 1 KB.
+        letters = f'    unicode-range: {ranges(own_letters(language, catalogues))};\n' \
+            if family == FAMILY else ""
         for face, weight in FACES.items():
             rules.append(f'@font-face {{\n    font-family: "{family}";\n'
                          f'    src: url(fonts/QuindleSans-{face}-{language}.woff2) format("woff2");\n'
-                         f'    font-weight: {weight};\n    font-display: block;\n'
-                         f'    unicode-range: {letters};\n}}\n')
+                         f'    font-weight: {weight};\n    font-display: block;\n{letters}}}\n')
         if family != FAMILY:
             tag = language.replace("_", "-")
             rules.append(f'html:lang({tag}), html:lang({tag}) body {{\n'

@@ -1599,7 +1599,8 @@ class Offline(unittest.TestCase):
                         "Promise.all(['normal', 'bold'].map(weight => document.fonts.load("
                         "`${weight} 11px \"${family}\"`, text))).then(found => "
                         "done(found.map(fonts => fonts.filter(face => face.unicodeRange !== "
-                        "'U+0-10FFFF').length)))", family, weigh[:-3])
+                        "'U+0-10FFFF' || /Quindle Sans \\w/.test(face.family)).length)))",
+                        family, weigh[:-3])
                     self.assertEqual(loaded, [1, 1], f"the faces of {language} were not there "
                                      "offline")
                 finally:
@@ -1892,8 +1893,9 @@ class Languages(unittest.TestCase):
         const [language] = arguments;
         window.ownFacesCame = false;
         document.fonts.addEventListener('loadingdone', event => {
+            // A language's own faces are its letters' alone, or in a family of its own.
             window.ownFacesCame ||= event.fontfaces.some(
-                face => face.unicodeRange !== 'U+0-10FFFF');
+                face => face.unicodeRange !== 'U+0-10FFFF' || /Quindle Sans \w/.test(face.family));
         });
         const choice = document.getElementById('language');
         choice.value = language;
