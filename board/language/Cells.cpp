@@ -37,7 +37,24 @@ bool Wide(char32_t point) {
                        [point](const Run& run) { return run.First <= point && point <= run.Last; });
 }
 
+// The last whole character of a text, if it has one.
+char32_t LastPointOf(std::string_view text) {
+    // A character's first byte is the last byte, at most four from the end, that is no follower.
+    for (std::size_t back = 1; back <= std::min<std::size_t>(4, text.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+        if ((byte & 0xC0) != 0x80) {
+            const Utf8Point point = FirstPointOf(text.substr(text.size() - back));
+            return point.Bytes == back ? point.Point : 0;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
+
+std::string_view SpaceAfter(std::string_view sentence) {
+    return Wide(LastPointOf(sentence)) ? "" : " ";
+}
 
 int Cells(std::string_view text) {
     int cells = 0;

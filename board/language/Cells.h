@@ -12,4 +12,8 @@ namespace quindle::language {
 // for each byte that is no whole character.
 int Cells(std::string_view text);
 
+// What parts a sentence from the next: a space, but nothing after a wide character, as Chinese
+// and Japanese sentences follow each other ("…です。コイン1…").
+std::string_view SpaceAfter(std::string_view sentence);
+
 }  // namespace quindle::language

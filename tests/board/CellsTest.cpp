@@ -39,5 +39,24 @@ INSTANTIATE_TEST_SUITE_P(
                       // Bytes that are no whole character: a cut-off kana and a stray follower.
                       CellCase{"\xE3\x81", 2}, CellCase{"a\x80z", 3}));
 
+struct SpaceCase {
+    std::string Sentence;
+    std::string Space;
+};
+
+class SentenceSpace : public ::testing::TestWithParam<SpaceCase> {};
+
+TEST_P(SentenceSpace, IsASpaceButAfterAWideCharacter) {
+    EXPECT_EQ(SpaceAfter(GetParam().Sentence), GetParam().Space) << GetParam().Sentence;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SentenceSpace,
+                         ::testing::Values(SpaceCase{"", " "}, SpaceCase{"It tipped.", " "},
+                                           SpaceCase{"Весы в равновесии.", " "},
+                                           SpaceCase{"左右がつり合いました。", ""},
+                                           SpaceCase{"两边平衡！", ""}, SpaceCase{"硬币", ""},
+                                           // A cut-off character ends no sentence of its own.
+                                           SpaceCase{"\xE3\x80", " "}, SpaceCase{"a\x82", " "}));
+
 }  // namespace
 }  // namespace quindle::language
