@@ -2,21 +2,39 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/GameFont.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 #include "board/view/Faces.h"
 
 namespace quindle {
 
+namespace {
+
+// Named alone: a font given a second family has Qt ask fontconfig at once for every stand-in of
+// the first, again for each script the window's words are in, where a font of one family asks
+// only if a letter is missing. That asking was 2.9 million instructions of the start-up in
+// English and 5.9 million in Russian, most of what the game ran beyond a bare window (callgrind).
+// Asked by its styles, which the font list already holds: hasFamily() first runs the name through
+// fontconfig's substitutions, another 0.8 million.
+const QString& LayoutFamily() {
+    static const QString family = QFontDatabase::styles("Liberation Sans").isEmpty()
+                                      ? QStringLiteral("FreeSans")
+                                      : QStringLiteral("Liberation Sans");
+    return family;
+}
+
+}  // namespace
+
 QFont GameFont(bool bold) {
     QFont font;
     // Named directly, not as a substitute for the family the layout was drawn in: a family the
     // system lacks costs a search of every font for its stand-ins, half a millisecond of start-up.
     // A letter the first lacks is drawn in the next that has it: a Japanese or Chinese one in the
-    // face its language names.
-    QStringList families{QString::fromUtf8(faces::GameFace), "FreeSans"};
+    // face its language names. A language the first draws whole names no second.
+    QStringList families{LayoutFamily()};
     const QString language = QString::fromUtf8(faces::LanguageFace());
-    if (!families.contains(language)) {
+    if (language != QString::fromUtf8(faces::GameFace)) {
         families.append(language);
     }
     font.setFamilies(families);

@@ -18,6 +18,7 @@ class FontTest : public QObject {
 
   private slots:
     void ResolvesToTheMetricCompatibleFamily();
+    void NamesThatFamilyAlone();
     void LongestTextsFitTheirBoxes_data();
     void LongestTextsFitTheirBoxes();
     void TheLongestResultFitsItsPanel();
@@ -27,6 +28,13 @@ class FontTest : public QObject {
 void FontTest::ResolvesToTheMetricCompatibleFamily() {
     QCOMPARE(QFontInfo(GameFont()).family(), QString("Liberation Sans"));
     QCOMPARE(QFontInfo(GameFont()).pixelSize(), 11);
+}
+
+// A second family, even one the system lacks, has Qt ask fontconfig for every stand-in of the
+// first before the window can be measured, for each script on screen: start-up pays for it.
+void FontTest::NamesThatFamilyAlone() {
+    QCOMPARE(GameFont().families(), QStringList{"Liberation Sans"});
+    QCOMPARE(GameFont(true).families(), QStringList{"Liberation Sans"});
 }
 
 void FontTest::LongestTextsFitTheirBoxes_data() {
