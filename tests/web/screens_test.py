@@ -247,6 +247,25 @@ class HelpPages(unittest.TestCase):
                 driver.quit()
                 site.stop()
 
+    def test_lines_of_chinese_and_japanese_join_with_no_space(self):
+        # The English page, marked as each language in turn: where it flows, a space parts its
+        # lines but in the two languages that write none between words.
+        site, driver = help_browser(390, 844, True, "en")
+        try:
+            self.assertEqual(open_window(driver, "mnuHow"), "how")
+            self.assertEqual(driver.execute_script("""
+                const page = document.querySelector('dialog[open] .printed');
+                return ['en', 'ja', 'zh-Hans', 'de', 'zh-TW'].map(language => {
+                    page.lang = language;
+                    const spaces = [...page.querySelectorAll('.between')];
+                    const drawn = spaces.filter(space => space.getClientRects().length);
+                    return `${language} ${drawn.length} of ${spaces.length}`;
+                });"""), ["en 14 of 14", "ja 0 of 14", "zh-Hans 0 of 14", "de 14 of 14",
+                          "zh-TW 0 of 14"])
+        finally:
+            driver.quit()
+            site.stop()
+
     def test_on_a_desktop_the_lines_are_the_games(self):
         what_is = ["Before you lie 12 coins, all of identical appearance and",
                    "condition.  All but one weigh exactly the same and the odd",
