@@ -83,10 +83,20 @@ INSTANTIATE_TEST_SUITE_P(
         Said{"nl", "(lichter of zwaarder) zijn. Munten 1 en 2 zijn echt."},
         Said{"de",
              "Die Wägung Münzen 1, 2, 3 und 4 gegen Münzen 5, 6, 7 und 8 wäre besser gewesen"},
-        Said{"ru",
-             "Лучше было бы взвесить так: слева монеты 1, 2, 3 и 4, справа монеты 5, 6, 7 и 8; "
-             "оно разделило бы варианты (24) на 8, 8 и 8"},
-        Said{"ru", "(одна из них). Монеты 1 и 2 — настоящие."}),
+        Said{
+            "ru",
+            "Лучше было бы такое взвешивание: слева монеты 1, 2, 3 и 4, справа монеты 5, 6, 7 и 8; "
+            "оно разделило бы варианты (24) на 8, 8 и 8"},
+        Said{"ru", "(одна из них). Монеты 1 и 2 — настоящие."},
+        // No case to keep, and no space between sentences.
+        Said{"ja",
+             "残るわけではありません。コイン1、2、3、4対コイン5、6、7、8の方が良い計量でした。"
+             "24通りを8、8、8通りに分けます。"},
+        Said{"ja", "のどれかが軽いか重い場合です。コイン1、2は本物です。"},
+        Said{"zh_CN",
+             "并非每种结果都能留下必胜的方案。称1、2、3和4号硬币对5、6、7和8号硬币会更好：它会把"
+             "24种可能分成8、8和8种"},
+        Said{"zh_CN", "中的某一枚偏轻或偏重。1和2号硬币是真币。"}),
     [](const auto& info) { return std::to_string(info.index) + "_" + info.param.Language; });
 
 struct Named {

@@ -149,17 +149,26 @@ class Offline(unittest.TestCase):
             driver.quit()
 
     def test_a_language_of_another_script_is_drawn_in_its_faces_offline(self):
-        faces = ["fonts/QuindleSans-Regular-ru.woff2", "fonts/QuindleSans-Bold-ru.woff2"]
-        driver = self.spoken_offline("ru", ["locale/ru.mo", *faces])
-        try:
-            self.assertEqual(driver.find_element("id", "cmdWeigh").text, "Взвесить (W)")
-            loaded = driver.execute_async_script(
-                "Promise.all(['normal', 'bold'].map(weight => document.fonts.load("
-                "`${weight} 11px \"Quindle Sans\"`, 'Взвесить'))).then(found => "
-                "arguments[0](found.map(fonts => fonts.length)))")
-            self.assertEqual(loaded, [2, 2], "the Cyrillic faces were not there offline")
-        finally:
-            driver.quit()
+        # The language, its Weigh Coins button, and the family its own faces are declared in.
+        for language, weigh, family in (("ru", "Взвесить (W)", "Quindle Sans"),
+                                        ("ja", "量る(W)", "Quindle Sans ja")):
+            with self.subTest(language=language):
+                faces = [f"fonts/QuindleSans-Regular-{language}.woff2",
+                         f"fonts/QuindleSans-Bold-{language}.woff2"]
+                driver = self.spoken_offline(language, [f"locale/{language}.mo", *faces])
+                try:
+                    self.assertEqual(driver.find_element("id", "cmdWeigh").text, weigh)
+                    loaded = driver.execute_async_script(
+                        "const [family, text, done] = arguments;"
+                        "Promise.all(['normal', 'bold'].map(weight => document.fonts.load("
+                        "`${weight} 11px \"${family}\"`, text))).then(found => "
+                        "done(found.map(fonts => fonts.filter(face => face.unicodeRange !== "
+                        "'U+0-10FFFF' || /Quindle Sans \\w/.test(face.family)).length)))",
+                        family, weigh[:-3])
+                    self.assertEqual(loaded, [1, 1], f"the faces of {language} were not there "
+                                     "offline")
+                finally:
+                    driver.quit()
 
 
 if __name__ == "__main__":

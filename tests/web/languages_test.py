@@ -114,6 +114,9 @@ SPOKEN = {
               "Clique em uma moeda para colocá-la no prato esquerdo"],
     "ru": ["ru", "Взвесить (W)", "Игра (M)", "Монета 1", "Язык",
            "Щёлкните по монете, чтобы положить её на левую чашу весов"],
+    "ja": ["ja", "量る(W)", "ゲーム(M)", "コイン1", "言語",
+           "コインをクリックして天秤の左の皿に載せてください"],
+    "zh_CN": ["zh-CN", "称量(W)", "游戏(M)", "1号硬币", "语言", "点击硬币，把它放到天平左边的托盘上"],
 }
 
 
@@ -166,8 +169,10 @@ class Languages(unittest.TestCase):
         self.wait_for_language(language)
 
     def test_the_first_of_the_browsers_languages_with_a_catalogue(self):
-        for languages, expected in ((["de-AT", "en"], "de"), (["ja", "pl"], "pl"),
-                                    (["pt-BR"], "pt_BR"), (["pt"], "pt_BR"), (["ja"], "en")):
+        for languages, expected in ((["de-AT", "en"], "de"), (["ko", "pl"], "pl"),
+                                    (["pt-BR"], "pt_BR"), (["pt"], "pt_BR"), (["ko"], "en"),
+                                    (["ja-JP"], "ja"), (["zh-CN", "ja"], "zh_CN"),
+                                    (["zh"], "zh_CN")):
             with self.subTest(languages=languages), self.opened(languages):
                 self.assertEqual(self.spoken(), SPOKEN[expected])
                 self.assertEqual(
@@ -187,9 +192,10 @@ class Languages(unittest.TestCase):
 
     def test_each_language_is_listed_under_its_own_name_whatever_the_page_speaks(self):
         listed = [["en", "en", "English"], ["de", "de", "Deutsch"], ["es", "es", "Español"],
-                  ["fr", "fr", "Français"], ["it", "it", "Italiano"], ["nl", "nl", "Nederlands"],
-                  ["pl", "pl", "Polski"],
-                  ["pt_BR", "pt-BR", "Português (Brasil)"], ["ru", "ru", "Русский"]]
+                  ["fr", "fr", "Français"], ["it", "it", "Italiano"], ["ja", "ja", "日本語"],
+                  ["nl", "nl", "Nederlands"], ["pl", "pl", "Polski"],
+                  ["pt_BR", "pt-BR", "Português (Brasil)"],
+                  ["ru", "ru", "Русский"], ["zh_CN", "zh-CN", "简体中文"]]
         read = "return [...document.querySelectorAll('#language option')].map(" \
             "option => [option.value, option.lang, option.textContent])"
         with self.opened(["en"]):
@@ -203,9 +209,9 @@ class Languages(unittest.TestCase):
             self.spoken()
             choice = self.driver.find_element("id", "language")
             choice.send_keys(Keys.END)
-            self.assertEqual(choice.get_attribute("value"), "ru")
-            self.wait_for_language("ru")
-            self.assertEqual(self.words(), SPOKEN["ru"])
+            self.assertEqual(choice.get_attribute("value"), "zh_CN")
+            self.wait_for_language("zh_CN")
+            self.assertEqual(self.words(), SPOKEN["zh_CN"])
 
     FETCHED_FACES = """
         return performance.getEntriesByType('resource').map(entry => entry.name)
@@ -232,6 +238,16 @@ class Languages(unittest.TestCase):
                              ["QuindleSans-Bold-ru.woff2", "QuindleSans-Regular-ru.woff2"])
             self.assertTrue(self.driver.execute_script(
                 "return document.fonts.check('bold 11px \"Quindle Sans\"', 'Взвесить')"))
+            # Japanese and Chinese share their characters: each fetches its own faces alone.
+            self.choose("ja")
+            self.assertEqual(self.driver.execute_script(self.FETCHED_FACES),
+                             ["QuindleSans-Bold-ja.woff2", "QuindleSans-Bold-ru.woff2",
+                              "QuindleSans-Regular-ja.woff2", "QuindleSans-Regular-ru.woff2"])
+            self.choose("zh_CN")
+            self.assertEqual(len(self.driver.execute_script(self.FETCHED_FACES)), 6,
+                             "Chinese fetched other faces than its own")
+            self.assertTrue(self.driver.execute_script(
+                "return document.fonts.check('bold 11px \"Quindle Sans zh_CN\"', '称量')"))
 
     PAGE_WORDS = """
         const closes = [...document.querySelectorAll('dialog .close')];
@@ -280,6 +296,7 @@ class Languages(unittest.TestCase):
     UNDER_A_DIALOG = (
         ("de", ["Moment mal!", "Wie wäre es, ein paar Münzen auf die Waage zu legen?"], False),
         ("ru", ["Постойте!", "Может, положите на весы несколько монет?"], True),
+        ("ja", ["おっと！", "天秤にコインを載せてみてはいかがですか？"], True),
     )
 
     # The choice, with a note of whether faces of a language's own came since: the page's own
@@ -288,8 +305,9 @@ class Languages(unittest.TestCase):
         const [language] = arguments;
         window.ownFacesCame = false;
         document.fonts.addEventListener('loadingdone', event => {
+            // A language's own faces are its letters' alone, or in a family of its own.
             window.ownFacesCame ||= event.fontfaces.some(
-                face => face.unicodeRange !== 'U+0-10FFFF');
+                face => face.unicodeRange !== 'U+0-10FFFF' || /Quindle Sans \w/.test(face.family));
         });
         const choice = document.getElementById('language');
         choice.value = language;
