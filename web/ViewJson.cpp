@@ -262,13 +262,33 @@ std::string RecordsJson() {
     return json.Text();
 }
 
+namespace {
+
+// Each block of a help page, its lines as printed: the page prints them so where they fit and
+// lets each block flow where they do not.
+void HelpPage(JsonText& json, const std::vector<std::string>& lines) {
+    json.Array([&] {
+        for (const texts::HelpBlock& block : texts::BlocksOf(lines)) {
+            json.Object([&] {
+                json.Field("afterGap", block.AfterGap);
+                json.Field("indent", block.Indent);
+                json.Field("marker", block.Marker);
+                json.Key("lines");
+                Texts(json, block.Lines);
+            });
+        }
+    });
+}
+
+}  // namespace
+
 std::string HelpPagesJson() {
     JsonText json;
     json.Object([&] {
         json.Key("whatIs");
-        Texts(json, texts::WhatIsLines());
+        HelpPage(json, texts::WhatIsLines());
         json.Key("how");
-        Texts(json, texts::HowLines());
+        HelpPage(json, texts::HowLines());
     });
     return json.Text();
 }

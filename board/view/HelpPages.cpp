@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "board/view/HelpPages.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -30,7 +31,52 @@ std::vector<std::string> Printed(std::initializer_list<const char*> paragraphs) 
     return lines;
 }
 
+std::size_t IndentOf(std::string_view line) {
+    const std::size_t text = line.find_first_not_of(' ');
+    return text == std::string_view::npos ? line.size() : text;
+}
+
+// A step's number is what stands before its first word: digits and the marks around them, up to
+// the first letter of any alphabet (every byte of a character past ASCII is one of its letters).
+std::size_t MarkerLength(std::string_view text) {
+    const auto letter = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    const auto first = std::find_if(text.begin(), text.end(), letter);
+    return static_cast<std::size_t>(first - text.begin());
+}
+
+HelpBlock StepOf(const std::string& line, bool afterGap) {
+    const std::size_t indent = IndentOf(line);
+    const std::string_view text = std::string_view(line).substr(indent);
+    return HelpBlock{
+        afterGap, line.substr(0, indent), std::string(text.substr(0, MarkerLength(text))), {line}};
+}
+
 }  // namespace
+
+std::vector<HelpBlock> BlocksOf(const std::vector<std::string>& lines) {
+    std::vector<HelpBlock> blocks;
+    bool gap = false;
+    for (const std::string& line : lines) {
+        const std::size_t indent = IndentOf(line);
+        if (indent == line.size()) {
+            gap = !blocks.empty();
+            continue;
+        }
+        const bool goesOn =
+            !gap && !blocks.empty() &&
+            (blocks.back().Indent.empty() ? indent == 0 : indent > blocks.back().Indent.size());
+        if (goesOn) {
+            blocks.back().Lines.push_back(line);
+            continue;
+        }
+        blocks.push_back(indent == 0 ? HelpBlock{gap, "", "", {line}} : StepOf(line, gap));
+        gap = false;
+    }
+    return blocks;
+}
 
 std::vector<std::string> WhatIsLines() {
     return Printed({

@@ -47,6 +47,30 @@ TEST_F(German, CaptionsMenusAndTheHelpPages) {
               "Klicken Sie auf eine Münze, um sie auf die linke Waagschale zu legen");
 }
 
+// The translation breaks its lines elsewhere: both colouring steps run onto a second line, and the
+// last paragraph takes three lines.
+TEST_F(German, TheStepsOfHowToPlay) {
+    const std::vector<texts::HelpBlock> blocks = texts::BlocksOf(texts::HowLines());
+    ASSERT_EQ(blocks.size(), 10U);
+    EXPECT_EQ(blocks[6], (texts::HelpBlock{true, "", "", {"So färben Sie einzelne Münzen ein:"}}));
+    EXPECT_EQ(blocks[7],
+              (texts::HelpBlock{false,
+                                "     ",
+                                "1 - ",
+                                {"     1 - Klicken Sie auf einen der farbigen Knöpfe oben",
+                                 "         rechts."}}));
+    EXPECT_EQ(blocks[8],
+              (texts::HelpBlock{false,
+                                "     ",
+                                "2 - ",
+                                {"     2 - Klicken Sie auf die Münze(n), die diese Farbe",
+                                 "         bekommen sollen."}}));
+    EXPECT_EQ(blocks[9].Lines, (std::vector<std::string>{
+                                   "Alle Münzen auf der linken Seite der Waage färben Sie mit",
+                                   "den farbigen Knöpfen direkt über dem Knopf Links ein.  Die",
+                                   "farbigen Knöpfe über Rechts und Ablage wirken ebenso."}));
+}
+
 TEST_F(German, TheGameMenu) {
     const std::vector<menus::Item>& items = menus::MenuBar()[1].Items;
     EXPECT_STREQ(items.at(0).Caption, "&Neues Spiel");

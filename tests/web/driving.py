@@ -17,6 +17,11 @@ from selenium.webdriver.common.keys import Keys
 SITE = None
 # The Alt letters of the English captions.
 ENGLISH_LETTERS = {"cmdReset": "a", "cmdWeigh": "w", "cmdResetScale": "s", "yes": "y"}
+# A help page's printed lines, as the page holds them, an empty line before each block that has one.
+PRINTED_LINES = """
+    return [...arguments[0].querySelectorAll('.block')].flatMap(block => [
+        ...block.classList.contains('after-gap') ? [''] : [],
+        ...[...block.querySelectorAll('.line')].map(line => line.textContent)]);"""
 CHECKS = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_checks.js")).read()
 
 VERDICTS = {

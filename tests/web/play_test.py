@@ -90,7 +90,7 @@ class Play(Driving):
             self.assertEqual(self.dialog_title(dialog), title)
             page = dialog.find_element("css selector", ".page")
             if printed is not None:
-                lines = page.get_attribute("textContent").split("\n")
+                lines = self.js(driving.PRINTED_LINES, page)
                 count, spot = printed
                 self.assertEqual(len(lines), count)
                 self.assertEqual({at: lines[at] for at in spot}, spot)

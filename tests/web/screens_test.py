@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 """The window on every screen: at its own size where it fits, parted in two on a phone or a
 narrow window, following a window resized, enlarged whole by a player's type settings, and
-played by keyboard at 400 % zoom."""
+played by keyboard at 400 % zoom; the help pages printed line by line where they fit and flowing
+where they do not, and every scrolled window's words clear of its scrollbar."""
+import itertools
 import unittest
 
 import driving
@@ -103,6 +105,260 @@ class ScreenWidths(unittest.TestCase):
         finally:
             driver.quit()
             site.stop()
+
+
+def help_browser(width, height, mobile, language):
+    """A browser of that size speaking that language, the game open and its words spoken."""
+    site = page_driver.Site(driving.SITE)
+    driver = page_driver.browser(width=width, height=height, mobile=mobile,
+                                 languages=[language])
+    page_driver.open_game(driver, site.url)
+    page_driver.wait_until(lambda: driver.execute_script(
+        "return document.documentElement.lang") == language, what=f"the page to speak {language}")
+    driver.execute_async_script("window.quindlePage.spoken().then(arguments[0])")
+    page_driver.wait_until(lambda: driver.execute_script(
+        "return document.fonts.status === 'loaded'"), what="the fonts")
+    return site, driver
+
+
+def open_window(driver, *element_ids):
+    """Closes every window, clicks each in turn (a menu item, then a button of the window it
+    opened) and returns the window left open."""
+    driver.execute_script("document.querySelectorAll('dialog[open]').forEach(d => d.close())")
+    for element_id in element_ids:
+        driver.execute_script("document.getElementById(arguments[0]).click()", element_id)
+    return page_driver.wait_until(lambda: driver.execute_script(
+        "const open = document.querySelectorAll('dialog[open]');"
+        "return open.length && open[open.length - 1].id"), what=f"the window of {element_ids}")
+
+
+class HelpPages(unittest.TestCase):
+    """The help pages print the game's own lines where the window holds them; on a phone each
+    paragraph and each numbered step flows as one, the step's number hanging before its words."""
+
+    # The words of the open help page, each its drawn box, grouped by the block they stand in and
+    # by the row they are drawn on. A word the browser broke across two rows is a fault.
+    WORDS = """
+        const page = document.querySelector('dialog[open] .printed');
+        const faults = [];
+        const blocks = [...page.querySelectorAll('.block')].map(block => {
+            const words = [];
+            const texts = document.createTreeWalker(block, NodeFilter.SHOW_TEXT);
+            for (let text = texts.nextNode(); text; text = texts.nextNode()) {
+                for (const word of text.textContent.matchAll(/\\S+/g)) {
+                    const range = document.createRange();
+                    range.setStart(text, word.index);
+                    range.setEnd(text, word.index + word[0].length);
+                    const rects = range.getClientRects();
+                    if (rects.length !== 1) {
+                        faults.push(`"${word[0]}" drawn in ${rects.length} pieces`);
+                    }
+                    words.push({word: word[0], box: rects[0],
+                                marker: !!text.parentElement.closest('.marker')});
+                }
+            }
+            const rows = [];
+            for (const word of words) {
+                const row = rows[rows.length - 1];
+                if (row && Math.abs(row[0].box.top - word.box.top) < 1) {
+                    row.push(word);
+                } else {
+                    rows.push([word]);
+                }
+            }
+            return {block, rows};
+        });"""
+
+    # On a narrow screen: a row ends only where its next word, and the space before it, would
+    # not fit after it (the space measured in the block's own font), each step
+    # begins a row of its own with its number, and every later row of the step starts where its
+    # words started after the number.
+    FLOWING = WORDS + """
+        blocks.forEach(({block, rows}, at) => {
+            const style = getComputedStyle(block);
+            const right = block.getBoundingClientRect().right - parseFloat(style.paddingRight);
+            const pen = document.createElement('canvas').getContext('2d');
+            pen.font = style.font;
+            const space = pen.measureText(' ').width;
+            rows.slice(1).forEach((row, n) => {
+                const last = rows[n][rows[n].length - 1];
+                if (last.box.right + space + row[0].box.width <= right) {
+                    faults.push(`"${row[0].word}" would fit after "${last.word}"`);
+                }
+            });
+            const marker = block.querySelector('.marker');
+            if (!marker) {
+                return;
+            }
+            const first = rows[0];
+            const above = at > 0 ? blocks[at - 1].block.getBoundingClientRect().bottom : -Infinity;
+            if (!first[0].marker || first[0].box.top < above) {
+                faults.push(`"${block.textContent}" does not begin a row with its number`);
+            }
+            const words = first.find(word => !word.marker).box.left;
+            for (const row of rows.slice(1)) {
+                if (Math.abs(row[0].box.left - words) > 0.5 || row[0].box.left
+                    <= marker.getBoundingClientRect().left) {
+                    faults.push(`"${row[0].word}" at ${row[0].box.left}, not ${words}`);
+                }
+            }
+        });
+        return faults;"""
+
+    # On a wide screen: the lines as the page holds them, each drawn whole on one row from the
+    # page's left edge, one below the other at the window's line pitch, an empty line's pitch
+    # before a block that has one.
+    PRINTED = """
+        const page = document.querySelector('dialog[open] .printed');
+        const left = page.getBoundingClientRect().left + page.clientLeft
+            + parseFloat(getComputedStyle(page).paddingLeft);
+        const pitch = parseFloat(getComputedStyle(page).lineHeight);
+        const faults = [];
+        let row = 0;
+        const top = page.querySelector('.line').getBoundingClientRect().top;
+        for (const block of page.querySelectorAll('.block')) {
+            row += block.classList.contains('after-gap') ? 1 : 0;
+            for (const line of block.querySelectorAll('.line')) {
+                const box = line.getBoundingClientRect();
+                const range = document.createRange();
+                range.selectNodeContents(line);
+                const drawn = range.getBoundingClientRect();
+                if (Math.abs(box.top - (top + row * pitch)) > 0.5
+                    || Math.abs(box.height - pitch) > 0.5 || Math.abs(drawn.left - left) > 0.5
+                    || drawn.right > left + page.clientWidth + 0.5) {
+                    faults.push(`row ${row} "${line.textContent}" ${JSON.stringify(drawn)}`);
+                }
+                row += 1;
+            }
+        }
+        return faults;"""
+
+    PAGES = (("mnuWhatIs", "whatis"), ("mnuHow", "how"))
+
+    def test_on_a_phone_each_paragraph_and_step_flows_whole(self):
+        for language in ("en", "de", "ru"):
+            site, driver = help_browser(390, 844, True, language)
+            try:
+                for item, window in self.PAGES:
+                    with self.subTest(language=language, window=window):
+                        self.assertEqual(open_window(driver, item), window)
+                        self.assertEqual(driver.execute_script(self.FLOWING), [])
+            finally:
+                driver.quit()
+                site.stop()
+
+    def test_lines_of_chinese_and_japanese_join_with_no_space(self):
+        # The English page, marked as each language in turn: where it flows, a space parts its
+        # lines but in the two languages that write none between words.
+        site, driver = help_browser(390, 844, True, "en")
+        try:
+            self.assertEqual(open_window(driver, "mnuHow"), "how")
+            self.assertEqual(driver.execute_script("""
+                const page = document.querySelector('dialog[open] .printed');
+                return ['en', 'ja', 'zh-Hans', 'de', 'zh-TW'].map(language => {
+                    page.lang = language;
+                    const spaces = [...page.querySelectorAll('.between')];
+                    const drawn = spaces.filter(space => space.getClientRects().length);
+                    return `${language} ${drawn.length} of ${spaces.length}`;
+                });"""), ["en 14 of 14", "ja 0 of 14", "zh-Hans 0 of 14", "de 14 of 14",
+                          "zh-TW 0 of 14"])
+        finally:
+            driver.quit()
+            site.stop()
+
+    def test_on_a_desktop_the_lines_are_the_games(self):
+        what_is = ["Before you lie 12 coins, all of identical appearance and",
+                   "condition.  All but one weigh exactly the same and the odd",
+                   "coin could weigh less OR more than the others.",
+                   "",
+                   "Your job is to, with the aid of a simple balancing scale, ",
+                   "discover which is the odd coin.  You don't need  to know",
+                   "whether it is heavier or lighter, nor the actual weight of",
+                   "any of the coins.  Simply place some coins on the left side",
+                   "of the scale and an equal number on the right and then",
+                   "weigh them.  The results will lead you to rule some of the",
+                   "coins out.  Through a series of weighings and by process of",
+                   "elimination, you must determine which is the odd coin."]
+        steps = ["To move coins to and from the scale:",
+                 "     1 - Click the Left, Right, Off, or All Off button.",
+                 "     2 - Click the coin(s) that you wish to move.",
+                 "",
+                 "To color code individual coins:",
+                 "     1 - Click on any of the colored buttons on the upper.",
+                 "         right.",
+                 "     2 - Click on the coin(s) you wish to change to that color."]
+        for language in ("en", "de", "ru"):
+            site, driver = help_browser(1280, 900, False, language)
+            try:
+                for item, window in self.PAGES:
+                    with self.subTest(language=language, window=window):
+                        self.assertEqual(open_window(driver, item), window)
+                        page = driver.find_element("css selector", "dialog[open] .printed")
+                        lines = driver.execute_script(driving.PRINTED_LINES, page)
+                        if language == "en":
+                            self.assertEqual(lines if window == "whatis" else lines[16:24],
+                                             what_is if window == "whatis" else steps)
+                        self.assertEqual(driver.execute_script(self.PRINTED), [])
+            finally:
+                driver.quit()
+                site.stop()
+
+
+class Scrollbars(unittest.TestCase):
+    """A scrolled window on a phone, where the scrollbar is drawn over the page, keeps every word
+    clear of it: the help pages, the weighings' account with a good weighing, the whole plan and
+    the records."""
+
+    # Chromium draws the overlay scrollbar's thumb 4 pixels wide, a pixel from the page's edge.
+    # Every word of each page that scrolls, at its sideways scroll's far end, stands left of it.
+    CLEAR = """
+        const page = document.querySelector('dialog[open] .page');
+        const inset = page.offsetWidth - page.clientLeft - page.clientWidth;
+        if (page.scrollHeight <= page.clientHeight || inset > parseFloat(
+                getComputedStyle(page).borderRightWidth) + 0.5) {
+            return null;
+        }
+        page.scrollLeft = page.scrollWidth;
+        const edge = page.getBoundingClientRect().left + page.clientLeft + page.clientWidth - 5;
+        const under = [];
+        const texts = document.createTreeWalker(page, NodeFilter.SHOW_TEXT);
+        for (let text = texts.nextNode(); text; text = texts.nextNode()) {
+            if (text.parentElement.closest('.unseen')) {
+                continue;
+            }
+            for (const word of text.textContent.matchAll(/\\S+/g)) {
+                const range = document.createRange();
+                range.setStart(text, word.index);
+                range.setEnd(text, word.index + word[0].length);
+                const right = Math.max(...[...range.getClientRects()].map(r => r.right));
+                if (right > edge + 0.5) {
+                    under.push(`"${word[0]}" to ${right}, past ${edge}`);
+                }
+            }
+        }
+        page.scrollLeft = 0;
+        return under;"""
+
+    def test_every_scrolled_window_keeps_its_words_clear_of_the_scrollbar(self):
+        windows = {"whatis": ("mnuWhatIs",), "how": ("mnuHow",),
+                   "weighings": ("mnuWeighings", "weighings-hint"),
+                   "plan": ("mnuWeighings", "weighings-plan"), "records": ("mnuRecords",)}
+        # Upright, where the help pages flow, and on its side, where each window but the records
+        # is too short for its words and the help pages print their lines.
+        for (width, height), language in itertools.product(((360, 640), (640, 320)),
+                                                           ("en", "de", "ru")):
+            site, driver = help_browser(width, height, True, language)
+            try:
+                for window, clicks in windows.items():
+                    with self.subTest(width=width, language=language, window=window):
+                        self.assertEqual(open_window(driver, *clicks), window)
+                        under = driver.execute_script(self.CLEAR)
+                        if width > height and window != "records":
+                            self.assertIsNotNone(under, "the window does not scroll")
+                        self.assertEqual(under or [], [])
+            finally:
+                driver.quit()
+                site.stop()
 
 
 class TypeSettings(unittest.TestCase):

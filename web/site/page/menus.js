@@ -11,6 +11,7 @@ import {printWeighings} from './weighings.js';
 import {toggleMarks} from './marks.js';
 import {toggleProofMode} from './proof.js';
 import {showRecords} from './records.js';
+import {fitHelpPage, printHelpPage} from './help.js';
 
 // The help pages are printed the first time one opens in each language the page speaks:
 // starting the game needs neither.
@@ -19,11 +20,13 @@ function showHelp(id) {
     const language = document.documentElement.lang;
     if (pagesPrintedIn !== language) {
         const pages = JSON.parse(board.helpPages());
-        document.getElementById('whatis-page').textContent = pages.whatIs.join('\n');
-        document.getElementById('how-page').textContent = pages.how.join('\n');
+        printHelpPage(document.getElementById('whatis-page'), pages.whatIs);
+        printHelpPage(document.getElementById('how-page'), pages.how);
         pagesPrintedIn = language;
     }
-    showDialog(document.getElementById(id));
+    const dialog = document.getElementById(id);
+    showDialog(dialog);
+    dialog.querySelectorAll('.printed').forEach(fitHelpPage);
 }
 
 // The account of the weighings, as the game stands when it opens, and without a good weighing
