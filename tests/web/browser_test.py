@@ -1400,7 +1400,7 @@ const look = () => requestAnimationFrame(() => {
     const client = document.getElementById('client');
     if (client) {
         quindleFrames.push({seen: getComputedStyle(client).visibility,
-                            width: client.style.width});
+                            width: client.getBoundingClientRect().width});
     }
     if (!window.quindlePage) {
         look();
@@ -1472,7 +1472,8 @@ class BeforeTheBoard(unittest.TestCase):
                     return {markup: quindleMarkup(document.getElementById('app')),
                             kept: first.elements.length === now.length
                                 && first.elements.every((element, n) => element === now[n]),
-                            width: document.getElementById('client').style.width,
+                            width: document.getElementById('client')
+                                .getBoundingClientRect().width,
                             frames: window.quindleFrames};""")
                 first = self.js("return window.quindleFirstFrame.markup")
                 self.assertEqual(first, ready["markup"])
@@ -2487,11 +2488,14 @@ class Browsers(unittest.TestCase):
         self.assertFalse(self.driver.find_element("id", "status").is_displayed())
 
     def test_a_module_that_does_not_start(self):
+        refused = ("WebAssembly.instantiateStreaming = () =>"
+                   " Promise.reject(new WebAssembly.%s('no'));")
         for refusal in (
-                "WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('no'));",
-                "WebAssembly.instantiate = () => Promise.reject(new WebAssembly.LinkError('no'));",
-                # The module rides compressed: a browser that cannot unpack it says so.
-                "delete window.DecompressionStream;"):
+                refused % "CompileError",
+                refused % "LinkError",
+                # The module is a file of its own: one that cannot be fetched says so too.
+                "const fetched = window.fetch; window.fetch = file => file === 'quindle.wasm'"
+                " ? Promise.resolve(new Response('', {status: 404})) : fetched(file);"):
             with self.subTest(refusal=refusal):
                 self.open_in(refusal)
                 self.assertIn("its WebAssembly module did not start", self.status())

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 // The page's front end, bundled from its modules after the module's own script at build time:
 // this one wires the parts together and starts the WebAssembly module. The window's start is
-// the page's markup (MakeStart.py): the script takes it over before the first frame, which
-// shows it at the window's scale, and the player may click and type from then on; the game is
-// dealt once the module has started, and what the player did meanwhile then reaches the board.
+// the page's markup under its style (MakeStart.py), drawn at the window's scale before this
+// script has run; the script takes it over where it stands, and the player may click and type
+// from then on; the game is dealt once the module has started, and what the player did
+// meanwhile then reaches the board.
 // The page draws the board's view after every event (view.js) and forwards every click, key
 // and timer tick to the board through handle() (board.js).
 import {layout} from './layout.js';
-import './colours.js';
 import {board, busy, catchUp, connect, hasEnded} from './board.js';
 import {px} from './twips.js';
 import {followScreen, prepareScale} from './scale.js';
@@ -45,8 +45,18 @@ function offerInstall() {
     }
 }
 
-// Before the first frame: the window taken over at the scale it is shown at. A game the page
-// will deal back is not the start, so the window shows nothing until it is dealt.
+// Clicks made on the window drawn before this script ran, each made again on the control now
+// wired, in order: a keyboard's Space and Enter on a button were clicks too.
+function clickAgain() {
+    const {clicks, keep} = window.quindleEarly;
+    removeEventListener('click', keep, true);
+    for (const target of clicks) {
+        target.closest('button')?.click();
+    }
+}
+
+// The window taken over at the scale it is shown at. A game the page will deal back is not the
+// start, so the window shows nothing until it is dealt.
 function takeOver() {
     prepareScale();
     build();
@@ -59,9 +69,10 @@ function takeOver() {
     offerLanguages();
     redraw();
     const resuming = hasKeptGame();
-    app.classList.toggle('resuming', resuming);
-    app.classList.remove('untaken');
+    document.documentElement.classList.toggle('resuming', resuming);
+    document.documentElement.classList.remove('untaken');
     status.hidden = !resuming;
+    clickAgain();
     // Its style and layout, needed now to check the window's scale and the player's type
     // settings, are the frame's own: nothing is laid out twice.
     requestAnimationFrame(() => {
@@ -88,7 +99,7 @@ function start(module) {
     restoreProofMode();
     resumeRecords();
     resumeGame();
-    app.classList.remove('resuming');
+    document.documentElement.classList.remove('resuming');
     status.hidden = true;
     catchUp();
     // The first moment a click reaches the board, for whoever measures start-up.
@@ -107,40 +118,15 @@ function start(module) {
     });
 }
 
-// The module's bytes ride inside the page, gzip-compressed and in base64: a first visit waits on
-// no request for them, and they are at hand as soon as this script runs.
-function moduleBytes() {
-    const text = document.getElementById('module').textContent;
-    if (Uint8Array.fromBase64) {
-        return Uint8Array.fromBase64(text);
-    }
-    // A browser without a decoder of its own copies the letters over one by one: six times
-    // faster than Uint8Array.from calling a function for each, 2.5 ms against 16 here.
-    const letters = atob(text);
-    const bytes = new Uint8Array(letters.length);
-    for (let at = 0; at < letters.length; at++) {
-        bytes[at] = letters.charCodeAt(at);
-    }
-    return bytes;
-}
-
 function moduleBroken() {
     fail('its WebAssembly module did not start. Reload the page, or open the game in a '
         + 'current browser.');
 }
 
-// The module as the compiler wrote it, unpacked by the browser's own gzip.
-function moduleCode() {
-    const unpacked = new Blob([moduleBytes()]).stream()
-        .pipeThrough(new DecompressionStream('gzip'));
-    return new Response(unpacked).arrayBuffer();
-}
-
-// Unpacked and compiled away from the page's thread, while the first frame is drawn.
+// The module is a file of its own, which the page's head has already asked for: compiled as its
+// bytes arrive, away from the page's thread, while the first frame is drawn.
 function startModule(imports, receive) {
-    Promise.resolve()
-        .then(moduleCode)
-        .then(code => WebAssembly.instantiate(code, imports))
+    WebAssembly.instantiateStreaming(fetch('quindle.wasm'), imports)
         .then(made => receive(made.instance, made.module))
         .catch(moduleBroken);
     return {};
