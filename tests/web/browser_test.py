@@ -2488,11 +2488,10 @@ class Browsers(unittest.TestCase):
         self.assertFalse(self.driver.find_element("id", "status").is_displayed())
 
     def test_a_module_that_does_not_start(self):
-        refused = ("WebAssembly.instantiateStreaming = () =>"
-                   " Promise.reject(new WebAssembly.%s('no'));")
         for refusal in (
-                refused % "CompileError",
-                refused % "LinkError",
+                "WebAssembly.compileStreaming = () =>"
+                " Promise.reject(new WebAssembly.CompileError('no'));",
+                "WebAssembly.instantiate = () => Promise.reject(new WebAssembly.LinkError('no'));",
                 # The module is a file of its own: one that cannot be fetched says so too.
                 "const fetched = window.fetch; window.fetch = file => file === 'quindle.wasm'"
                 " ? Promise.resolve(new Response('', {status: 404})) : fetched(file);"):

@@ -123,11 +123,13 @@ function moduleBroken() {
         + 'current browser.');
 }
 
-// The module is a file of its own, which the page's head has already asked for: compiled as its
-// bytes arrive, away from the page's thread, while the first frame is drawn.
+// The module is a file of its own, which the page's head has already begun to compile as its
+// bytes arrive, away from the page's thread, while the first frame is drawn and this script
+// arrives.
 function startModule(imports, receive) {
-    WebAssembly.instantiateStreaming(fetch('quindle.wasm'), imports)
-        .then(made => receive(made.instance, made.module))
+    window.quindleEarly.module
+        .then(module => WebAssembly.instantiate(module, imports)
+            .then(instance => receive(instance, module)))
         .catch(moduleBroken);
     return {};
 }
