@@ -4,13 +4,18 @@
 # media queries choose) and the window's start (its menu bar and client area, MakeStart.py, and the
 # board's view they draw) set inside it: its first frame then waits on no request but for the
 # fonts, and on no script. LANGUAGES is the file of the options of the page's list of languages
-# (MakeLanguageOptions.cmake).
+# (MakeLanguageOptions.cmake), shown below the window from the first frame on; LAYOUT the layout.
 #   cmake -DTEMPLATE=... -DSTYLE=... -DSTART_STYLE=... -DMENUS=... -DWINDOW=... -DLANGUAGES=...
-#         -DPAGE=... -P MakePage.cmake
+#         -DLAYOUT=... -DPAGE=... -P MakePage.cmake
 file(READ ${STYLE} QUINDLE_STYLE)
 file(READ ${START_STYLE} QUINDLE_START_STYLE)
 string(APPEND QUINDLE_STYLE "${QUINDLE_START_STYLE}")
 file(READ ${MENUS} QUINDLE_MENUS)
 file(READ ${WINDOW} QUINDLE_WINDOW)
 file(READ ${LANGUAGES} QUINDLE_LANGUAGES)
+# The list's label, in the layout's English, as the page's script later writes it (host.js).
+file(READ ${LAYOUT} layout)
+string(JSON QUINDLE_LANGUAGE_LABEL GET "${layout}" captions language)
+string(REPLACE "&" "&amp;" QUINDLE_LANGUAGE_LABEL "${QUINDLE_LANGUAGE_LABEL}")
+string(REPLACE "<" "&lt;" QUINDLE_LANGUAGE_LABEL "${QUINDLE_LANGUAGE_LABEL}")
 configure_file(${TEMPLATE} ${PAGE} @ONLY)

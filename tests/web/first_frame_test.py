@@ -15,16 +15,17 @@ from selenium.webdriver.common.keys import Keys
 SITE = None
 SCRIPT = "quindle.js"
 
-# Where every element of the window is drawn, in CSS pixels, and whether it is seen: the elements
-# of the first frame are kept (window.quindleFirst), so that the same ones are measured again
-# once the page has taken them over.
+# Where every element of the window and of the choice of language below it is drawn, in CSS
+# pixels from the page's corner however it is scrolled, and whether it is seen: the elements of the first frame are kept (window.quindleFirst),
+# so that the same ones are measured again once the page has taken them over.
 BOXES = """
-window.quindleFirst ??= [document.getElementById('app'),
-                         ...document.querySelectorAll('#app *')];
+window.quindleFirst ??= [...document.querySelectorAll('#app, #app *, #languages, #languages *')];
 return quindleFirst.map(element => {
     const box = element.getBoundingClientRect();
-    return [element.id || element.className || element.tagName,
-            ...[box.x, box.y, box.width, box.height].map(n => Math.round(n * 100) / 100),
+    const drawn = element.getClientRects().length > 0
+        && [box.x + scrollX, box.y + scrollY, box.width, box.height]
+            .map(n => Math.round(n * 100) / 100);
+    return [element.id || element.className || element.tagName, drawn,
             getComputedStyle(element).visibility];
 });"""
 
@@ -59,6 +60,9 @@ class FirstFrame(unittest.TestCase):
         self.addCleanup(self.driver.quit)
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
             {"name": feature, "value": value} for feature, value in (media or {}).items()]})
+        # A phone draws its scrollbar over the window for a moment whenever the page's height
+        # is laid out again, which is no part of the window's look.
+        self.driver.execute_cdp_cmd("Emulation.setScrollbarsHidden", {"hidden": True})
         self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
             "origin": self.site.url.rstrip("/"), "storageTypes": "local_storage"})
         self.driver.get(self.site.url)
@@ -74,6 +78,9 @@ class FirstFrame(unittest.TestCase):
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
+    def looks(self):
+        return self.driver.find_element("id", "app").screenshot_as_png
+
     def take_over(self):
         self.site.release()
         page_driver.wait_for_game(self.driver, what="the page's script and its board")
@@ -83,16 +90,15 @@ class FirstFrame(unittest.TestCase):
             with self.subTest(screen=name):
                 self.open_unscripted(screen, media)
                 first = self.js(BOXES)
-                first_look = self.driver.find_element("id", "app").screenshot_as_png
+                first_look = self.looks()
                 self.take_over()
                 ready = self.js(BOXES)
                 for drawn, taken in zip(first, ready):
                     self.assertEqual(drawn, taken, f"{drawn[0]} moved when the page took it over")
                 self.assertEqual(len(first), len(ready))
                 self.assertIn("visible", {box[-1] for box in first})
-                ready_look = self.driver.find_element("id", "app").screenshot_as_png
-                self.assertEqual(first_look, ready_look,
-                                 "the window looks different once the page has taken it over")
+                self.assertTrue(first_look == self.looks(),
+                                "the window looks different once the page has taken it over")
                 self.doCleanups()
 
     def test_clicks_and_keys_before_the_script_has_run_reach_the_board(self):

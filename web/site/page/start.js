@@ -30,6 +30,7 @@ function fail(words) {
     status.setAttribute('role', 'alert');
     status.hidden = false;
     app.hidden = true;
+    document.getElementById('languages').hidden = true;
 }
 
 // What a browser needs to install the game and keep it offline comes once the game plays,
