@@ -170,7 +170,7 @@ void ProofModeChoice(benchmark::State& state) {
     for (auto _ : state) {
         WeighingSearch search;
         const WeighResult result = HardestOutcome(all, left, right, 2, search, source);
-        const OddCoin odd = OneOf(After(all, left, right, result), source);
+        OddCoin odd = OneOf(After(all, left, right, result), source);
         benchmark::DoNotOptimize(odd);
     }
 }

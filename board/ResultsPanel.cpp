@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "board/ResultsPanel.h"
 
+#include <algorithm>
+
 #include "board/Layout.h"
+#include "board/language/Cells.h"
 
 namespace quindle {
 
@@ -22,7 +25,7 @@ void ResultsPanel::PrintLine(const std::vector<PrintItem>& items) {
         } else {
             const auto& text = std::get<std::string>(item);
             current_.push_back({column_, text});
-            column_ += static_cast<int>(text.size());
+            column_ += language::Cells(text);
         }
     }
     StartNewLine();
@@ -37,7 +40,8 @@ void ResultsPanel::StartNewLine() {
 std::string ResultsPanel::LineText(std::size_t line) const {
     std::string text;
     for (const PrintedText& printed : lines_.at(line)) {
-        text.resize(static_cast<std::size_t>(printed.Column - 1), ' ');
+        const int pad = printed.Column - 1 - language::Cells(text);
+        text.append(static_cast<std::size_t>(std::max(pad, 0)), ' ');
         text += printed.Text;
     }
     return text;

@@ -17,7 +17,8 @@ struct Tab {
 
 using PrintItem = std::variant<std::string, Tab>;
 
-// A text printed at a column, in character cells of the panel font's average width.
+// A text printed at a column, in character cells of the panel font's average width: a Chinese or
+// Japanese character takes two.
 struct PrintedText {
     int Column;
     std::string Text;
@@ -36,7 +37,7 @@ class ResultsPanel {
     Colour Background = Colour::ButtonFace;
     const std::vector<PrintedLine>& Lines() const { return lines_; }
 
-    // A line as plain text, each printed text at its column, padded with spaces.
+    // A line as plain text, each printed text at its column, padded with spaces, one to a cell.
     std::string LineText(std::size_t line) const;
     // How wide, in twips, a line's text may be drawn: up to the next text on its line, or else to
     // the panel's inner edge.

@@ -12,6 +12,7 @@
 #include "board/IndexedArray.h"
 #include "board/view/Controls.h"
 #include "board/view/Keys.h"
+#include "board/view/Menus.h"
 #include "desktop/KeptRecords.h"
 
 class QAbstractButton;
@@ -59,7 +60,11 @@ class frmCoins final : public QMainWindow, public BoardHost {
     void Wire(QWidget* widget, const controls::Click& click);
     void FindControls();
     void BuildMenus();
-    std::function<void()> MenuCommand(const std::string& item);
+    void Choose(const menus::Command& command);
+    void Carry(menus::Procedure procedure);
+    void Carry(menus::Window window);
+    void Carry(menus::Setting setting);
+    void Carry(menus::EndProgram);
     void ShowMarks(bool shown);
     void RestoreMarks();
     void MarksChosen();

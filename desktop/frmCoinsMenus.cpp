@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <QMenuBar>
 #include <QShortcut>
-#include <map>
+#include <variant>
 
 #include "board/analysis/WeighingAnalysis.h"
 #include "board/analysis/WholePlan.h"
@@ -105,23 +105,50 @@ void frmCoins::ShowRecords() {
     records_->exec();
 }
 
-// What each item of the menu bar does, by its name.
-std::function<void()> frmCoins::MenuCommand(const std::string& item) {
-    const std::map<std::string, std::function<void()>> commands{
-        {"mnuWhatIs", [this] { ShowModally(whatIs_); }},
-        {"mnuHow", [this] { ShowModally(how_); }},
-        {"mnuAbout", [this] { ShowModally(about_); }},
-        {"mnuWeighings", [this] { ShowWeighings(); }},
-        {"mnuNewGame", [this] { Handle(&CoinBoard::NewGame); }},
-        {"mnuMarks", [this] { MarksChosen(); }},
-        {"mnuProofMode", [this] { ProofModeChosen(); }},
-        {"mnuRecords", [this] { ShowRecords(); }},
-        {"mnuQuit", [this] { EndProgram(); }},
-        {"mnuSFW", [this] { Handle(&CoinBoard::StandardFirstWeighing); }},
-        {"mnuSSW1", [this] { Handle(&CoinBoard::StandardSecondWeighingOne); }},
-        {"mnuSSW2", [this] { Handle(&CoinBoard::StandardSecondWeighingTwo); }},
-    };
-    return commands.at(item);
+// The board runs its own procedures on the one path of every event; the windows and the
+// settings are the window's to draw.
+void frmCoins::Carry(menus::Procedure procedure) {
+    Handle([procedure](CoinBoard& board) { menus::Run(board, procedure); });
+}
+
+void frmCoins::Carry(menus::Window window) {
+    switch (window) {
+        case menus::Window::WhatIs:
+            ShowModally(whatIs_);
+            break;
+        case menus::Window::How:
+            ShowModally(how_);
+            break;
+        case menus::Window::About:
+            ShowModally(about_);
+            break;
+        case menus::Window::Weighings:
+            ShowWeighings();
+            break;
+        case menus::Window::Records:
+            ShowRecords();
+            break;
+    }
+}
+
+void frmCoins::Carry(menus::Setting setting) {
+    switch (setting) {
+        case menus::Setting::Marks:
+            MarksChosen();
+            break;
+        case menus::Setting::ProofMode:
+            ProofModeChosen();
+            break;
+    }
+}
+
+void frmCoins::Carry(menus::EndProgram) {
+    EndProgram();
+}
+
+// What a chosen item does, carried out by its kind.
+void frmCoins::Choose(const menus::Command& command) {
+    std::visit([this](auto does) { Carry(does); }, command);
 }
 
 // An item never shown is a shortcut of the window itself: a hidden menu item's shortcut never
@@ -135,9 +162,10 @@ void frmCoins::BuildMenus() {
                 shown->addSeparator();
             }
             if (item.Caption != nullptr) {
-                QAction* action = shown->addAction(item.Caption, this, MenuCommand(item.Name));
+                QAction* action = shown->addAction(
+                    item.Caption, this, [this, command = item.Does] { Choose(command); });
                 action->setObjectName(item.Name);
-                action->setCheckable(item.Checkable);
+                action->setCheckable(menus::Checkable(item));
                 if (item.Description != nullptr) {
                     action->setStatusTip(item.Description);
                 }
@@ -146,7 +174,8 @@ void frmCoins::BuildMenus() {
                 auto* shortcut = new QShortcut(
                     QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_F1 + item.CtrlFunctionKey - 1)), this);
                 shortcut->setObjectName(item.Name);
-                connect(shortcut, &QShortcut::activated, this, MenuCommand(item.Name));
+                connect(shortcut, &QShortcut::activated, this,
+                        [this, command = item.Does] { Choose(command); });
             }
         }
     }

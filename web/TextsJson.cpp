@@ -3,6 +3,7 @@
 #include "web/TextsJson.h"
 
 #include <string>
+#include <variant>
 
 #include "board/view/Captions.h"
 #include "board/view/Controls.h"
@@ -40,8 +41,53 @@ void PageWords(JsonText& json) {
     });
 }
 
+namespace {
+
+const char* WindowName(menus::Window window) {
+    switch (window) {
+        case menus::Window::WhatIs:
+            return "whatIs";
+        case menus::Window::How:
+            return "how";
+        case menus::Window::About:
+            return "about";
+        case menus::Window::Weighings:
+            return "weighings";
+        case menus::Window::Records:
+            break;
+    }
+    return "records";
+}
+
+const char* SettingName(menus::Setting setting) {
+    return setting == menus::Setting::Marks ? "marks" : "proofMode";
+}
+
+// An item's command as the page carries it out, by its kind: a procedure through the module's
+// one export for menu items, which needs only the item's place, the rest by the window or the
+// setting named.
+void CommandFields(JsonText& json, menus::Procedure) {
+    json.Field("kind", "procedure");
+}
+
+void CommandFields(JsonText& json, menus::Window window) {
+    json.Field("kind", "window");
+    json.Field("window", WindowName(window));
+}
+
+void CommandFields(JsonText& json, menus::Setting setting) {
+    json.Field("kind", "setting");
+    json.Field("setting", SettingName(setting));
+}
+
+void CommandFields(JsonText& json, menus::EndProgram) {
+    json.Field("kind", "endProgram");
+}
+
+}  // namespace
+
 // Each menu and item by name and caption; a hidden item has no caption, and the function key
-// that runs it with Ctrl ("F5"), if any.
+// that runs it with Ctrl ("F5"), if any; and what choosing the item does.
 void MenuBar(JsonText& json) {
     json.Array([&] {
         for (const menus::Menu& menu : menus::MenuBar()) {
@@ -58,9 +104,14 @@ void MenuBar(JsonText& json) {
                                                       ? std::string()
                                                       : "F" + std::to_string(item.CtrlFunctionKey));
                             json.Field("separatorAbove", item.SeparatorAbove);
-                            json.Field("checkable", item.Checkable);
+                            json.Field("checkable", menus::Checkable(item));
                             json.Field("description",
                                        item.Description == nullptr ? "" : item.Description);
+                            json.Key("command");
+                            json.Object([&] {
+                                std::visit([&json](auto does) { CommandFields(json, does); },
+                                           item.Does);
+                            });
                         });
                     }
                 });

@@ -14,7 +14,7 @@ namespace quindle::json_texts {
 // The dialogs' titles, buttons and the About box's lines.
 void Captions(JsonText& json);
 
-// Each menu and item by name and caption.
+// Each menu and item by name and caption, and what choosing the item does.
 void MenuBar(JsonText& json);
 
 // The page's own words around the window: its description, its dialogs' close buttons and its

@@ -4,13 +4,14 @@
 // operation, so that Asyncify can suspend it while a dialog is open and resume it after, and
 // what the page draws, as the JSON texts of ViewJson.cpp (where it stands is in the page
 // already, from LayoutJson.cpp). Plain exports need no binding library, whose code would be
-// most of the module's script. A control's number out of range is refused here, any other
-// argument out of range by the board itself.
+// most of the module's script. A control's or a menu item's number out of range is refused here,
+// any other argument out of range by the board itself.
 #include <emscripten.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "board/CoinBoard.h"
@@ -19,6 +20,7 @@
 #include "board/TimeOfDaySource.h"
 #include "board/language/Translated.h"
 #include "board/view/Controls.h"
+#include "board/view/Menus.h"
 #include "web/TextsJson.h"
 #include "web/ViewJson.h"
 #include "web/WebGame.h"
@@ -65,6 +67,24 @@ bool RestoreRecordsText(const std::string& text) {
         Board().SetRecords(*records);
     }
     return records.has_value();
+}
+
+// Only an item that runs a board procedure reaches the board: the windows, the settings and the
+// end of the program are the page's to carry out.
+void RunMenuItem(int menu, int item) {
+    const std::vector<menus::Menu>& bar = menus::MenuBar();
+    if (menu < 0 || static_cast<std::size_t>(menu) >= bar.size()) {
+        return;
+    }
+    const std::vector<menus::Item>& items = bar[static_cast<std::size_t>(menu)].Items;
+    if (item < 0 || static_cast<std::size_t>(item) >= items.size()) {
+        return;
+    }
+    const auto* procedure =
+        std::get_if<menus::Procedure>(&items[static_cast<std::size_t>(item)].Does);
+    if (procedure != nullptr) {
+        menus::Run(Board(), *procedure);
+    }
 }
 
 }  // namespace
@@ -141,13 +161,8 @@ EMSCRIPTEN_KEEPALIVE void quindle_reset_records() {
 EMSCRIPTEN_KEEPALIVE void quindle_tilt_step() {
     Board().TiltStep();
 }
-EMSCRIPTEN_KEEPALIVE void quindle_standard_first_weighing() {
-    Board().StandardFirstWeighing();
-}
-EMSCRIPTEN_KEEPALIVE void quindle_standard_second_weighing_one() {
-    Board().StandardSecondWeighingOne();
-}
-EMSCRIPTEN_KEEPALIVE void quindle_standard_second_weighing_two() {
-    Board().StandardSecondWeighingTwo();
+// An item of the menu bar, by its menu's number on the bar and its own in the menu.
+EMSCRIPTEN_KEEPALIVE void quindle_menu(int menu, int item) {
+    RunMenuItem(menu, item);
 }
 }

@@ -6,6 +6,7 @@
 #include "board/NumberText.h"
 #include "board/TextFill.h"
 #include "board/analysis/WeighingAnalysis.h"
+#include "board/language/Cells.h"
 #include "board/language/Translated.h"
 #include "board/view/Captions.h"
 
@@ -238,8 +239,8 @@ std::string EvenerSentence(const WeighingReport& report) {
     // TRANSLATORS: follows the account's sentence on the player's weighing when none could have
     // found the coin more often, though one would have split more evenly; keep the space it
     // starts with.
-    return Translated(" No weighing could have done better at finding the coin.") +
-           std::string(" ") + evener;
+    const char* better = Translated(" No weighing could have done better at finding the coin.");
+    return better + std::string(language::SpaceAfter(better)) + evener;
 }
 
 std::string QualityLine(const WeighingReport& report, int weighingsLeft) {
@@ -277,7 +278,8 @@ std::string QualityLine(const WeighingReport& report, int weighingsLeft) {
             {{"cases", CasesPhrase(report.Made.Found, report.Before.Count())}});
     }
     if (BetterByTheGoal(report.Best.Of, report.Made)) {
-        return line + " " + BetterSentence(report, weighingsLeft);
+        return line + std::string(language::SpaceAfter(line)) +
+               BetterSentence(report, weighingsLeft);
     }
     if (report.Best.Of.Worst < report.Made.Worst) {
         return line + EvenerSentence(report);

@@ -3,52 +3,20 @@
 """Plays a little of the running game as a player would, clicking each control where the game
 says it stands (over AT-SPI), and saves what the screen shows at each step. Each step is checked
 to have happened before its picture is taken. Controls and windows are found by the names the
-game gives them in the language it speaks, read from its catalogues.
-    screenshot_tour.py CATALOGUES OUT_FOLDER"""
+game gives them in the language it speaks, as the board's printer tells them.
+    screenshot_tour.py PRINTER CATALOGUES OUT_FOLDER"""
 import subprocess
 import sys
 import time
 
-import pyatspi
-from quindle_tools.atspi import by_name, centre, extents, find_game, wait_for, walk
-from quindle_tools.language import Words
-from quindle_tools.tour import to_tipped
+from quindle_tools.atspi import (click, described, extents, find_game, focus, keys, wait_for,
+                                 window_open)
+from quindle_tools.tour import TO_TIPPED
+from quindle_tools.words import Words
 
-catalogues, out = sys.argv[1], sys.argv[2]
-words = Words(catalogues)
+printer, catalogues, out = sys.argv[1:4]
+words = Words(printer, catalogues)
 app = find_game()
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
-def click(name):
-    x, y = centre(by_name(app, name))
-    xdotool("mousemove", str(x), str(y), "click", "1")
-    time.sleep(0.15)
-
-
-def focus_main_window():
-    # With no window manager, a click does not move the keyboard focus between windows.
-    xdotool("search", "--sync", "--onlyvisible", "--name", "^Quindle$", "windowfocus", "--sync")
-
-
-def keys(*names, settle=0.3):
-    xdotool("key", *names)
-    time.sleep(settle)
-
-
-def described(name, words):
-    return lambda: any(node.name == name and words in (node.description or "")
-                       for node in walk(app))
-
-
-def window_open(title):
-    return lambda: any(app.getChildAtIndex(i) is not None and
-                       app.getChildAtIndex(i).name == title and
-                       app.getChildAtIndex(i).getState().contains(pyatspi.STATE_SHOWING)
-                       for i in range(app.childCount))
 
 
 def shot(name, whole_screen=False):
@@ -63,75 +31,82 @@ def shot(name, whole_screen=False):
 
 
 def recorded(weighing):
-    return lambda: any(described(words(weighing), outcome)() for outcome in words.outcomes())
+    """Whether the record of that weighing (0 for the first) says what the scale did."""
+    record = words.name(f"picResults({weighing})")
+    return lambda: any(described(app, record, outcome)() for outcome in words.outcomes())
 
 
-def alt(caption):
-    return "alt+" + words.key(caption)
+def opened(title, what):
+    wait_for(window_open(app, title), f"{what} opening")
 
 
 # Opened over What The Weighings Show, and closed back to it by Escape.
 def show_the_whole_plan(name):
-    keys(alt("Show The Whole &Plan"), settle=0.6)
-    wait_for(window_open(words("The Whole Plan")), "The Whole Plan opening")
+    keys(words.caption_alt("showTheWholePlan"), settle=0.6)
+    opened(words.caption("wholePlanTitle"), "The Whole Plan")
     shot(name, whole_screen=True)
     keys("Escape", settle=0.6)
 
 
 time.sleep(0.5)
 shot("start")
-steps = to_tipped(words)
-for step, _ in steps[:-1]:
-    click(step)
-wait_for(described(words.coin(4), words.on_pan("yellow", "on the left pan", 4)),
+for step, control in enumerate(TO_TIPPED[:-1]):
+    click(app, words.name(control, TO_TIPPED[:step]))
+laid = TO_TIPPED[:-1]
+wait_for(described(app, words.name("picCoin(4)"), words.description("picCoin(4)", laid)),
          "coin 4 on the left pan")
-wait_for(described(words.coin(10), words.in_tray("red")), "coin 10 painted red")
-click(steps[-1][0])
-wait_for(recorded("First Weighing"), "the first weighing's record")
+wait_for(described(app, words.name("picCoin(10)"), words.description("picCoin(10)", laid)),
+         "coin 10 painted red")
+click(app, words.name(TO_TIPPED[-1], laid))
+wait_for(recorded(0), "the first weighing's record")
 time.sleep(0.5)
 shot("tipped")
 
-for item, name, title in (("&What Is Quindle?", "whatis", "The Game"),
-                          ("&How to play", "how", "How To Play Quindle"),
-                          ("&About Quindle", "about", "About Quindle"),
-                          ("What The Weighings &Show", "weighings", "What The Weighings Show")):
-    focus_main_window()
-    keys(alt("&Help"))
-    keys(words.key(item), settle=0.6)
-    wait_for(window_open(words(title)), f"{title} opening")
+for item, name, title in (("mnuWhatIs", "whatis", "whatIsTitle"),
+                          ("mnuHow", "how", "howTitle"),
+                          ("mnuAbout", "about", "aboutTitle"),
+                          ("mnuWeighings", "weighings", "weighingsTitle")):
+    focus()
+    opening, choosing = words.menu("frmHelp", item)
+    keys(opening)
+    keys(choosing, settle=0.6)
+    opened(words.caption(title), title)
     shot(name, whole_screen=name == "weighings")
     if name == "weighings":
-        keys(alt("Show A &Good Weighing"), settle=0.6)
+        keys(words.caption_alt("showAGoodWeighing"), settle=0.6)
         shot("weighings-hint", whole_screen=True)
         show_the_whole_plan("plan")
     keys("Return")
 
-focus_main_window()
-keys(alt("&All Off Scale"))
+focus()
+keys(words.alt("cmdReset"))
 for weighing in range(3):
-    keys("ctrl+F7", alt("&Weigh Coins"), settle=0.8)
-    keys(alt("Reset &Scale"))
-wait_for(recorded("Third Weighing"), "the third weighing's record")
+    # The demonstration weighing of coin 9 against coin 10, weighed.
+    keys(words.ctrl("mnuGame", "mnuSSW2"), words.alt("cmdWeigh"))
+    wait_for(recorded(weighing), f"weighing {weighing + 1}'s record")
+    keys(words.alt("cmdResetScale"))
 shot("guessing")
-click(words.coin(12))
-wait_for(lambda: window_open(words.coin(12))() or window_open(words("Better luck next time."))(),
+click(app, words.name("picCoin(12)"))
+wait_for(lambda: any(window_open(app, title)() for title in words.verdicts("picCoin(12)")),
          "the verdict")
 shot("verdict")
 keys("Return", settle=0.6)
-wait_for(window_open(words("Play Again?")), "Play Again opening")
+opened(words.caption("playAgainTitle"), "Play Again")
 shot("playagain")
 # Closed from its frame, Play Again leaves the ended game, whose weighings can then be read.
 keys("Escape", settle=0.6)
-focus_main_window()
-keys(alt("&Help"))
-keys(words.key("What The Weighings &Show"), settle=0.6)
-wait_for(window_open(words("What The Weighings Show")), "What The Weighings Show opening")
+focus()
+opening, choosing = words.menu("frmHelp", "mnuWeighings")
+keys(opening)
+keys(choosing, settle=0.6)
+opened(words.caption("weighingsTitle"), "What The Weighings Show")
 shot("weighings-ended", whole_screen=True)
 show_the_whole_plan("plan-ended")
 keys("Return")
-focus_main_window()
-keys(alt("Ga&me"))
-keys(words.key("&Records"), settle=0.6)
-wait_for(window_open(words("Records")), "Records opening")
+focus()
+opening, choosing = words.menu("mnuGame", "mnuRecords")
+keys(opening)
+keys(choosing, settle=0.6)
+opened(words.caption("recordsTitle"), "Records")
 shot("records")
 keys("Return")

@@ -13,6 +13,8 @@ from quindle_tools.shown import write_facts
 from quindle_tools.tour import TO_TIPPED
 
 site_folder, out, name = sys.argv[1:4]
+# A deal tips the left side up one time in three.
+TRIES = 40
 # A small phone's screen, at a size a software centre shows whole.
 WIDTH, HEIGHT = 360, 640
 SHOWN = """
@@ -33,13 +35,20 @@ site = page_driver.Site(site_folder)
 try:
     driver = page_driver.browser(WIDTH, HEIGHT, 1, mobile=True, languages=["en"])
     try:
-        page_driver.open_game(driver, site.url)
-        for _, element_id in TO_TIPPED:
-            driver.find_element("id", element_id).click()
-        page_driver.wait_until(lambda: driver.find_element("id", "picResults(0)").text,
-                               what="the first weighing's record")
-        # The record is printed as the tilt ends; the pans stand still from then on.
-        time.sleep(0.5)
+        # The same weighing as the desktop's pictures, with the same outcome, so that the set is
+        # the same picture each time it is made: a deal that tips another way is dealt again.
+        for attempt in range(TRIES):
+            page_driver.open_game(driver, site.url)
+            for element_id in TO_TIPPED:
+                driver.find_element("id", element_id).click()
+            page_driver.wait_until(lambda: driver.find_element("id", "picResults(0)").text,
+                                   what="the first weighing's record")
+            # The record is printed as the tilt ends; the pans stand still from then on.
+            time.sleep(0.5)
+            if driver.execute_script(SHOWN)["pans"] == "left up":
+                break
+        else:
+            sys.exit(f"no deal in {TRIES} tipped the left side up")
         # A click scrolls its control into view; the picture shows the page as it opens.
         driver.execute_script("window.scrollTo(0, 0)")
         picture = f"{out}/{name}.png"

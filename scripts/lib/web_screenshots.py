@@ -81,9 +81,12 @@ try:
             time.sleep(0.3)
             driver.save_screenshot(f"{out}/{name}-start.png")
             click = lambda element_id: driver.find_element("id", element_id).click()  # noqa
-            for _, element_id in TO_TIPPED:
+            for element_id in TO_TIPPED:
                 click(element_id)
-            time.sleep(1)
+            # The record is printed as the tilt ends; the pans stand still from then on.
+            page_driver.wait_until(lambda: driver.find_element("id", "picResults(0)").text,
+                                   what="the first weighing's record")
+            time.sleep(0.3)
             driver.save_screenshot(f"{out}/{name}-tipped.png")
             click("frmHelp")
             click("mnuHow")

@@ -102,5 +102,13 @@ TEST(AccessKeysCheck, FindsEachFault) {
     EXPECT_NONFATAL_FAILURE(ExpectUniqueKeys({{"a menu", {"&Über"}}}), "&Über");
 }
 
+// A caption with no Latin letter of its own keeps one in parentheses after it, which is its key
+// as any other: two alike are found, and one shown without its "&" has none.
+TEST(AccessKeysCheck, ReadsTheLetterInParentheses) {
+    ExpectUniqueKeys({{"a menu", {"新しいゲーム(&N)", "終了(&Q)", "Взвесить (&W)"}}});
+    EXPECT_NONFATAL_FAILURE(ExpectUniqueKeys({{"a menu", {"新游戏(&N)", "否(&N)"}}}), "否(&N)");
+    EXPECT_NONFATAL_FAILURE(ExpectUniqueKeys({{"a menu", {"量る(W)"}}}), "量る(W)");
+}
+
 }  // namespace
 }  // namespace quindle::testing

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "board/view/Menus.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardInvariants.h"
 
@@ -65,6 +66,37 @@ TEST_F(DemonstrationTest, OnTippedPansTheCoinsSitOnThePansUntilResetScale) {
     EXPECT_EQ(view().Coin(5).Top, 3900);
     EXPECT_EQ(view().Coin(8).Top, 3000);
     EXPECT_EQ(BrokenInvariant(board), "");
+}
+
+// The menus run the board's procedures through one call: each its own, on coins laid out and a
+// paint chosen beforehand. New Game alone deals afresh and forgets the paint.
+TEST_F(DemonstrationTest, EachMenuProcedureRunsItsOwnOperation) {
+    using Stacks = std::vector<CoinIndex>;
+    const struct {
+        menus::Procedure Runs;
+        Stacks Left;
+        Stacks Right;
+        ClickAction Action;
+    } cases[] = {
+        {menus::Procedure::NewGame, {}, {}, ClickAction::None},
+        {menus::Procedure::StandardFirstWeighing, {1, 2, 3, 4}, {5, 6, 7, 8}, ClickAction::Blue},
+        {menus::Procedure::StandardSecondWeighingOne,
+         {1, 2, 5, 9},
+         {3, 6, 10, 11},
+         ClickAction::Blue},
+        {menus::Procedure::StandardSecondWeighingTwo, {9}, {10}, ClickAction::Blue},
+    };
+    for (const auto& c : cases) {
+        board.AllOffScale();
+        Lay({12, 11, 7}, {10});
+        board.ChooseAction(ClickAction::Blue);
+        menus::Run(board, c.Runs);
+        const int n = static_cast<int>(c.Runs);
+        EXPECT_EQ(StackOf(game(), CoinSide::Left), c.Left) << n;
+        EXPECT_EQ(StackOf(game(), CoinSide::Right), c.Right) << n;
+        EXPECT_EQ(game().Action, c.Action) << n;
+        EXPECT_EQ(BrokenInvariant(board), "") << n;
+    }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class German : private SpeaksGerman, public BoardFixture {};
 TEST_F(German, CaptionsMenusAndTheHelpPages) {
     EXPECT_STREQ(captions::WeighCoins(), "&Wiegen");
     EXPECT_EQ(captions::AboutLines()[2], "Anmerkungen an: " QUINDLE_CONTACT);
-    EXPECT_STREQ(menus::MenuBar()[1].Caption, "S&piel");
+    EXPECT_STREQ(menus::MenuBar()[1].Caption, "&Spiel");
     EXPECT_STREQ(menus::MenuBar()[0].Items[3].Caption, "Was die Wägungen &zeigen");
     EXPECT_EQ(texts::WhatIsLines().at(4), "");
     EXPECT_EQ(texts::WhatIsLines().at(5),
@@ -195,7 +195,7 @@ TEST_F(German, AGoodWeighingWithAGenuineCoin) {
     const auto lines = analysis::Lines(analysis::WhatTheWeighingsShow(board, true));
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "Eine gute Wägung jetzt: Münzen 1, 2 und 9 gegen Münzen 3, 4 und 5 (Münze "
-                        "9 ist als echt bekannt). Sie würde die 8 in 3, 2 und 3 aufteilen, und "
+                        "9 ist nachweislich echt). Sie würde die 8 in 3, 2 und 3 aufteilen, und "
                         "nach jedem Ergebnis könnte ein Plan die falsche Münze noch immer sicher "
                         "finden."),
               lines.end());

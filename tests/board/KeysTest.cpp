@@ -6,6 +6,8 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "board/view/Keys.h"
 #include "board/view/Menus.h"
@@ -102,7 +104,7 @@ TEST(MenuBar, MarkColorsAndProofModeFollowNewGameAndAreTheItemsOnOrOff) {
     for (const menus::Menu& menu : menus::MenuBar()) {
         for (const menus::Item& item : menu.Items) {
             const std::string name = item.Name;
-            EXPECT_EQ(item.Checkable, name == "mnuMarks" || name == "mnuProofMode") << name;
+            EXPECT_EQ(menus::Checkable(item), name == "mnuMarks" || name == "mnuProofMode") << name;
             EXPECT_EQ(item.Description != nullptr, name == "mnuProofMode") << name;
         }
     }
@@ -116,6 +118,44 @@ TEST(MenuBar, WhatTheWeighingsShowEndsTheHelpMenuAfterASeparator) {
     EXPECT_STREQ(help[3].Caption, "What The Weighings &Show");
     EXPECT_TRUE(help[3].SeparatorAbove);
     EXPECT_FALSE(help[0].SeparatorAbove || help[1].SeparatorAbove || help[2].SeparatorAbove);
+}
+
+// Every item's command, written out: the board's own procedures for New Game and the hidden
+// demonstrations, a window for each help window and the records, a setting for each item on or
+// off, and the end of the program for Quit. A row added without a command of its kind, or two
+// items wired to each other's, fails here.
+TEST(MenuBar, EachItemDoesTheCommandOfItsKind) {
+    using menus::Procedure;
+    using menus::Setting;
+    using menus::Window;
+    const std::vector<std::pair<std::string, menus::Command>> expected{
+        {"mnuWhatIs", Window::WhatIs},
+        {"mnuHow", Window::How},
+        {"mnuAbout", Window::About},
+        {"mnuWeighings", Window::Weighings},
+        {"mnuNewGame", Procedure::NewGame},
+        {"mnuMarks", Setting::Marks},
+        {"mnuProofMode", Setting::ProofMode},
+        {"mnuRecords", Window::Records},
+        {"mnuQuit", menus::EndProgram{}},
+        {"mnuSFW", Procedure::StandardFirstWeighing},
+        {"mnuSSW1", Procedure::StandardSecondWeighingOne},
+        {"mnuSSW2", Procedure::StandardSecondWeighingTwo},
+    };
+    std::vector<std::pair<std::string, menus::Command>> rows;
+    for (const menus::Menu& menu : menus::MenuBar()) {
+        for (const menus::Item& item : menu.Items) {
+            rows.emplace_back(item.Name, item.Does);
+            // An item is reached by its caption in a menu, by Ctrl and its key, or both.
+            EXPECT_TRUE(item.Caption != nullptr || item.CtrlFunctionKey != 0) << item.Name;
+        }
+    }
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        EXPECT_EQ(rows[n].first, expected[n].first);
+        EXPECT_EQ(rows[n].second.index(), expected[n].second.index()) << rows[n].first;
+        EXPECT_TRUE(rows[n].second == expected[n].second) << rows[n].first;
+    }
 }
 
 }  // namespace

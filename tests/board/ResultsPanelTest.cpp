@@ -65,6 +65,21 @@ TEST(ResultsPanel, EachTextMayReachTheNextTextOrElseThePanelsInnerEdge) {
     EXPECT_EQ(panel.Room(3, 0), 1200);
 }
 
+// A Chinese or Japanese character takes two cells, so a list of them keeps the columns after it
+// where the English one puts them, and a longer one passes column 20 as a Latin one would.
+TEST(ResultsPanel, WideCharactersAdvanceThePrintPositionByTwoCellsEach) {
+    ResultsPanel panel;
+    panel.PrintLine({"硬貨1、2", Tab{20}, "右"});
+    panel.PrintLine({"Münze", "左側", Tab{13}, "x"});
+    panel.PrintLine({"硬貨1、2、3、4、5、6", Tab{20}, "右"});
+    ASSERT_EQ(panel.Lines().size(), 4u);
+    EXPECT_EQ(panel.Lines()[0], (PrintedLine{{1, "硬貨1、2"}, {20, "右"}}));
+    EXPECT_EQ(panel.LineText(0), "硬貨1、2           右");
+    EXPECT_EQ(panel.Lines()[1], (PrintedLine{{1, "Münze"}, {6, "左側"}, {13, "x"}}));
+    EXPECT_EQ(panel.LineText(1), "Münze左側   x");
+    EXPECT_EQ(panel.Lines()[3], (PrintedLine{{20, "右"}}));
+}
+
 TEST(ResultsPanel, ClearPanelForgetsLinesAndPrintPosition) {
     ResultsPanel panel;
     panel.PrintLine({"old"});

@@ -58,12 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
     EachCatalogue, SentenceCase,
     ::testing::Values(
         Said{"fr",
-             "Certains résultats ne laisseraient aucune stratégie sûre. Les pièces 1, 2, 3 et 4 "
-             "contre les pièces 5, 6, 7 et 8 aurait été une meilleure pesée"},
+             "Certains résultats ne laisseraient aucune stratégie sûre. Il aurait mieux valu peser "
+             "les pièces 1, 2, 3 et 4 contre les pièces 5, 6, 7 et 8 : cette pesée"},
         Said{"fr", "(plus légère ou plus lourde). Les pièces 1 et 2 sont bonnes."},
         Said{"pt_BR",
-             "Nem todo resultado deixaria um plano garantido. As moedas 1, 2, 3 e 4 contra "
-             "as moedas 5, 6, 7 e 8 teria sido uma pesagem melhor"},
+             "Nem todo resultado deixaria um plano garantido. Teria sido melhor pesar as moedas "
+             "1, 2, 3 e 4 contra as moedas 5, 6, 7 e 8: dividiria as 24"},
         Said{"pt_BR", "(leve ou pesada). As moedas 1 e 2 são verdadeiras."},
         Said{"pl",
              "Nie po każdym wyniku istniałby pewny plan. Monety 1, 2, 3 i 4 kontra monety 5, 6, "
@@ -83,10 +83,20 @@ INSTANTIATE_TEST_SUITE_P(
         Said{"nl", "(lichter of zwaarder) zijn. Munten 1 en 2 zijn echt."},
         Said{"de",
              "Die Wägung Münzen 1, 2, 3 und 4 gegen Münzen 5, 6, 7 und 8 wäre besser gewesen"},
-        Said{"ru",
-             "Лучше было бы взвесить так: слева монеты 1, 2, 3 и 4, справа монеты 5, 6, 7 и 8; "
-             "оно разделило бы варианты (24) на 8, 8 и 8"},
-        Said{"ru", "(одна из них). Монеты 1 и 2 — настоящие."}),
+        Said{
+            "ru",
+            "Лучше было бы такое взвешивание: слева монеты 1, 2, 3 и 4, справа монеты 5, 6, 7 и 8; "
+            "оно разделило бы варианты (24) на 8, 8 и 8"},
+        Said{"ru", "(одна из них). Монеты 1 и 2 — настоящие."},
+        // No case to keep, and no space between sentences.
+        Said{"ja",
+             "残るわけではありません。コイン1、2、3、4対コイン5、6、7、8の方が良い計量でした。"
+             "24通りを8、8、8通りに分けます。"},
+        Said{"ja", "のどれかが軽いか重い場合です。コイン1、2は本物です。"},
+        Said{"zh_CN",
+             "并非每种结果都能留下必胜的方案。称1、2、3和4号硬币对5、6、7和8号硬币会更好：它会把"
+             "24种可能分成8、8和8种"},
+        Said{"zh_CN", "中的某一枚偏轻或偏重。1和2号硬币是真币。"}),
     [](const auto& info) { return std::to_string(info.index) + "_" + info.param.Language; });
 
 struct Named {

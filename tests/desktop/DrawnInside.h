@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
@@ -44,8 +46,12 @@ inline void CheckWrapped(QLabel* label) {
     const QRect box = label->contentsRect();
     const QRect needed =
         metrics.boundingRect(box, Qt::TextWordWrap | label->alignment(), label->text());
+    // The text fits where its lines as laid out do, or where it takes no more of the game's lines,
+    // counted to the nearest, than the box holds: a line holding a Chinese or Japanese character
+    // is taller, as that face's line is, and two of them take nearly the room of three.
+    const int lines = qRound(double(needed.height()) / metrics.lineSpacing());
     QVERIFY2(needed.width() <= box.width() &&
-                 needed.height() / metrics.height() * metrics.lineSpacing() <= box.height(),
+                 std::min(needed.height(), lines * metrics.lineSpacing()) <= box.height(),
              qPrintable(QStringLiteral("\"%1\": %2 x %3 px in %4 x %5 px")
                             .arg(label->text())
                             .arg(needed.width())

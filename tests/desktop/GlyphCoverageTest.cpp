@@ -5,19 +5,23 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "board/language/Translated.h"
+#include "board/view/Faces.h"
 #include "desktop/GameFont.h"
 
 using namespace quindle;
 
-// Every character of every catalogue is drawn by the game's own face, bold and regular: a letter
-// it lacks would be drawn in whatever face the system finds for it, wider or narrower than the
-// layout allows, or as a box.
+// Every character of every catalogue is drawn by the game's own face, bold and regular, or by the
+// face its language names for the letters the game's face lacks: a letter both lack would be
+// drawn in whatever face the system finds for it, wider or narrower than the layout allows, or as
+// a box.
 class GlyphCoverageTest : public QObject {
     Q_OBJECT
 
   private slots:
     void EveryCharacterOfTheCatalogueHasItsGlyph_data();
     void EveryCharacterOfTheCatalogueHasItsGlyph();
+    void cleanup() { language::Speak(""); }
 };
 
 namespace {
@@ -47,6 +51,13 @@ QList<char32_t> Shown(const QString& catalogue) {
     return shown;
 }
 
+QRawFont FaceOf(const QString& family, bool bold) {
+    QFont font(family);
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return QRawFont::fromFont(font);
+}
+
 }  // namespace
 
 void GlyphCoverageTest::EveryCharacterOfTheCatalogueHasItsGlyph_data() {
@@ -65,9 +76,16 @@ void GlyphCoverageTest::EveryCharacterOfTheCatalogueHasItsGlyph() {
     QFETCH(bool, bold);
     const QRawFont face = QRawFont::fromFont(GameFont(bold));
     QCOMPARE(face.familyName(), QString("Liberation Sans"));
+    QFile compiled(QUINDLE_LOCALE_BUILD_DIR "/" + language + "/LC_MESSAGES/quindle.mo");
+    QVERIFY(compiled.open(QIODevice::ReadOnly));
+    QVERIFY(language::Speak(compiled.readAll().toStdString()));
+    const QString family = QString::fromUtf8(faces::LanguageFace());
+    const QRawFont own = FaceOf(family, bold);
+    // That face itself, not a stand-in the system found for a family it lacks.
+    QCOMPARE(own.familyName(), family);
     QStringList lacking;
     for (const char32_t c : Shown(Read(QUINDLE_PO_DIR "/" + language + ".po"))) {
-        if (!face.supportsCharacter(c)) {
+        if (!face.supportsCharacter(c) && !own.supportsCharacter(c)) {
             lacking << QString("%1 (U+%2)")
                            .arg(QString::fromUcs4(&c, 1))
                            .arg(static_cast<uint>(c), 4, 16, QChar('0'));

@@ -32,9 +32,9 @@ class LanguageTest : public QObject {
 
 namespace {
 
-const QStringList german{"&Wiegen",  "Links",
-                         "S&piel",   "Mit diesen Knöpfen färben Sie einzelne Münzen.",
-                         "Achtung!", "Wie wäre es, ein paar Münzen auf die Waage zu legen?"};
+const QStringList german{"&Wiegen",     "Links",
+                         "&Spiel",      "Mit diesen Knöpfen färben Sie einzelne Münzen.",
+                         "Moment mal!", "Wie wäre es, ein paar Münzen auf die Waage zu legen?"};
 const QStringList english{"&Weigh Coins", "Left",
                           "Ga&me",        "Use these buttons to color individual coins.",
                           "Hey!",         "How about putting some coins on the scale?"};

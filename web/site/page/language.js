@@ -137,11 +137,13 @@ function translations(bytes) {
 // A language of another script has faces of its own, which a browser fetches only once one of
 // their letters is drawn: they are loaded before the board speaks, so that every caption is
 // measured to fit in the face it is drawn in. The translations hold every letter the language
-// shows.
-function loadFacesFor(bytes) {
+// shows. A language whose letters share their characters with another's (Japanese and Chinese)
+// has its faces in a family of its own, which the style sheet names once the page speaks it.
+function loadFacesFor(language, bytes) {
     const letters = translations(bytes);
     return Promise.all(['normal', 'bold'].map(weight => document.fonts.load(
-        `${weight} 11px "Quindle Sans"`, letters))).catch(() => undefined);
+        `${weight} 11px "Quindle Sans", "Quindle Sans ${language}"`, letters)))
+        .catch(() => undefined);
 }
 
 // English needs no catalogue: the board speaks it once it is handed none.
@@ -153,7 +155,7 @@ function fetchAndSpeak(language) {
     return fetch(file)
         .then(response => (response.ok ? response.arrayBuffer() : new ArrayBuffer(0)))
         .catch(() => new ArrayBuffer(0))
-        .then(bytes => loadFacesFor(bytes).then(() => {
+        .then(bytes => loadFacesFor(language, bytes).then(() => {
             keepOffline(file);
             return speak(language, new Uint8Array(bytes));
         }));

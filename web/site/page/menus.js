@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
-// The menu bar, as the board lays it out, the help windows it opens and the window's keys: Alt
-// and a mnemonic letter, and Ctrl with a function key for the hidden demonstrations. A window
-// that reads the board opens once the module has started.
+// The menu bar, as the board lays it out, each item doing what its row in the board's table
+// says, the help windows it opens and the window's keys: Alt and a mnemonic letter, and Ctrl
+// with a function key for the hidden demonstrations. A window that reads the board opens once
+// the module has started.
 import {board, handle, hasEnded, whenReady} from './board.js';
 import {letterOf} from './mnemonics.js';
 import {host, showDialog} from './host.js';
@@ -34,21 +35,28 @@ function showWeighings() {
     showDialog(document.getElementById('weighings'));
 }
 
-// What each item does, by the item's name in the board's menu table.
-const COMMANDS = {
-    mnuWhatIs: () => whenReady(() => showHelp('whatis')),
-    mnuHow: () => whenReady(() => showHelp('how')),
-    mnuAbout: () => whenReady(() => showHelp('about')),
-    mnuWeighings: () => whenReady(showWeighings),
-    mnuNewGame: () => handle('quindle_new_game'),
-    mnuMarks: toggleMarks,
-    mnuProofMode: () => whenReady(toggleProofMode),
-    mnuRecords: () => whenReady(showRecords),
-    mnuQuit: () => host.endProgram(),
-    mnuSFW: () => handle('quindle_standard_first_weighing'),
-    mnuSSW1: () => handle('quindle_standard_second_weighing_one'),
-    mnuSSW2: () => handle('quindle_standard_second_weighing_two'),
+// Each kind of item is carried out here, as the board's menu table says: a board procedure
+// through the module's one export for menu items, by the item's place in the table; a window, a
+// setting and the program's end are the page's own.
+const WINDOWS = {
+    whatIs: () => showHelp('whatis'),
+    how: () => showHelp('how'),
+    about: () => showHelp('about'),
+    weighings: showWeighings,
+    records: showRecords,
 };
+const SETTINGS = {marks: toggleMarks, proofMode: () => whenReady(toggleProofMode)};
+const KINDS = {
+    procedure: (command, menu, item) => handle('quindle_menu', menu, item),
+    window: command => whenReady(WINDOWS[command.window]),
+    setting: command => SETTINGS[command.setting](),
+    endProgram: () => host.endProgram(),
+};
+
+// What choosing the item at its place in the table does.
+function chosen({command}, menu, item) {
+    return () => KINDS[command.kind](command, menu, item);
+}
 
 // The menus on the bar, once built: each its title, its list and its entries.
 let menus = [];
@@ -133,17 +141,22 @@ function menuKey(event, menu) {
     }
 }
 
-// A menu of the bar, as the page's markup has it (MakeStart.py): its title, then its list.
-function takeMenu(shown) {
+// A menu of the bar, as the page's markup has it (MakeStart.py): its title, then its list of
+// the items it shows.
+function takeMenu(shown, at) {
     const title = document.getElementById(shown.name);
     const list = title.nextElementSibling;
-    const entries = shown.items.filter(item => item.caption).map(item => {
-        const entry = document.getElementById(item.name);
-        entry.addEventListener('click', () => {
-            closeMenus();
-            COMMANDS[item.name]();
-        });
-        return entry;
+    const entries = [];
+    shown.items.forEach((item, n) => {
+        if (item.caption) {
+            const entry = document.getElementById(item.name);
+            const choose = chosen(item, at, n);
+            entry.addEventListener('click', () => {
+                closeMenus();
+                choose();
+            });
+            entries.push(entry);
+        }
     });
     const built = {menu: title.parentElement, title, list, entries};
     title.addEventListener('click', () => (list.hidden ? openMenu(built) : closeMenus()));
@@ -156,9 +169,11 @@ function takeMenu(shown) {
 const ctrlKeys = {};
 
 export function takeMenus(shown) {
-    for (const item of shown.flatMap(menu => menu.items).filter(item => item.ctrlKey)) {
-        ctrlKeys[item.ctrlKey] = COMMANDS[item.name];
-    }
+    shown.forEach((menu, at) => menu.items.forEach((item, n) => {
+        if (item.ctrlKey) {
+            ctrlKeys[item.ctrlKey] = chosen(item, at, n);
+        }
+    }));
     document.addEventListener('click', event => {
         if (!event.target.closest('.menu')) {
             closeMenus();
