@@ -52,8 +52,9 @@ class FirstFrame(unittest.TestCase):
         "forced colours": ({"width": 800, "height": 600}, {"forced-colors": "active"}),
     }
 
-    def open_unscripted(self, screen=None, media=None, no_store=False):
-        """A browser on the game afresh, the page's script held back, at its first frame."""
+    def open_unscripted(self, screen=None, media=None, no_store=False, board_held=False):
+        """A browser on the game afresh, the page's script held back, at its first frame; its
+        board too until quindleRelease() is called, if board_held."""
         self.site = page_driver.Site(SITE, held=[SCRIPT], no_store=no_store)
         self.addCleanup(self.site.stop)
         self.driver = page_driver.browser(**(screen or {}), awaits_load=False)
@@ -63,6 +64,9 @@ class FirstFrame(unittest.TestCase):
         # A phone draws its scrollbar over the window for a moment whenever the page's height
         # is laid out again, which is no part of the window's look.
         self.driver.execute_cdp_cmd("Emulation.setScrollbarsHidden", {"hidden": True})
+        if board_held:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": page_driver.HOLD_BOARD})
         self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
             "origin": self.site.url.rstrip("/"), "storageTypes": "local_storage"})
         self.driver.get(self.site.url)
@@ -102,17 +106,35 @@ class FirstFrame(unittest.TestCase):
                 self.doCleanups()
 
     def test_clicks_and_keys_before_the_script_has_run_reach_the_board(self):
-        self.open_unscripted()
+        self.open_unscripted(board_held=True)
         self.driver.find_element("id", "cmdLeft").click()
         self.driver.find_element("id", "picCoin(1)").click()
         keys = ActionChains(self.driver)
-        keys.send_keys(Keys.TAB).send_keys(Keys.SPACE).send_keys(Keys.TAB).send_keys(Keys.ENTER)
+        keys.send_keys(Keys.TAB).send_keys(Keys.SPACE).perform()
+        self.driver.find_element("id", "cmdRight").click()
+        self.driver.find_element("id", "picCoin(3)").click()
+        keys = ActionChains(self.driver)
+        keys.send_keys(Keys.TAB).send_keys(Keys.ENTER)
+        # Alt+W weighs, and from coin 4 the right arrow leads to coin 5: the page's own keys,
+        # which the browser alone does nothing with.
+        keys.key_down(Keys.ALT).send_keys("w").key_up(Keys.ALT).send_keys(Keys.ARROW_RIGHT)
         keys.perform()
-        self.assertEqual(self.js("return document.activeElement.id"), "picCoin(3)")
-        self.take_over()
+        self.assertEqual(self.js("return document.activeElement.id"), "picCoin(4)")
+        # The script runs and takes the window over, the board still held back: the arrow has
+        # moved the focus, and the weighing waits for the board.
+        self.site.release()
+        page_driver.wait_until(lambda: "untaken" not in self.js(
+            "return document.documentElement.className"), what="the page's script")
+        self.assertEqual(self.js("return document.activeElement.id"), "picCoin(5)")
+        self.js("window.quindleRelease()")
+        page_driver.wait_for_game(self.driver, what="the board")
+        page_driver.wait_until(lambda: not self.js(
+            "return window.quindlePage.module.testState().tiltRunning"), what="the pans to settle")
+        state = self.js("return window.quindlePage.module.testState()")
+        self.assertEqual(state["weighings"], 1, "Alt+W did not weigh")
         sides = [coin["side"] for coin in self.js(
             "return JSON.parse(window.quindlePage.module.view()).coins")]
-        self.assertEqual(sides, ["left"] * 3 + ["off"] * 9)
+        self.assertEqual(sides, ["left"] * 2 + ["right"] * 2 + ["off"] * 8)
 
     def test_a_kept_game_is_not_drawn_as_the_start_before_the_script_has_run(self):
         # Every visit fetches the script from the server, past the service worker's copy.

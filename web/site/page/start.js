@@ -46,14 +46,24 @@ function offerInstall() {
     }
 }
 
-// Clicks made on the window drawn before this script ran, each made again on the control now
-// wired, in order: a keyboard's Space and Enter on a button were clicks too.
-function clickAgain() {
-    const {clicks, keep} = window.quindleEarly;
-    removeEventListener('click', keep, true);
-    for (const target of clicks) {
-        target.closest('button')?.click();
+// A click or key made on the window drawn before this script ran, made again where it was made,
+// now that the window is wired. The browser itself already did what a key does unscripted (Tab
+// moved the focus, Space and Enter on a button clicked it, and the click is kept too), and a key
+// made again does nothing of that twice: only the page's own handling of it is left to come.
+function makeAgain(event) {
+    if (event.type === 'click') {
+        event.target.closest('button')?.click();
+    } else {
+        event.target.dispatchEvent(new KeyboardEvent(event.type, event));
     }
+}
+
+// What the player did before this script ran, in the order it was done.
+function catchUpEarly() {
+    const {events, keep} = window.quindleEarly;
+    removeEventListener('click', keep, true);
+    removeEventListener('keydown', keep, true);
+    events.forEach(makeAgain);
 }
 
 // The window taken over at the scale it is shown at. A game the page will deal back is not the
@@ -73,7 +83,7 @@ function takeOver() {
     document.documentElement.classList.toggle('resuming', resuming);
     document.documentElement.classList.remove('untaken');
     status.hidden = !resuming;
-    clickAgain();
+    catchUpEarly();
     // Its style and layout, needed now to check the window's scale and the player's type
     // settings, are the frame's own: nothing is laid out twice.
     requestAnimationFrame(() => {
