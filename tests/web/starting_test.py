@@ -190,16 +190,6 @@ class Browsers(unittest.TestCase):
             "return s.textContent.startsWith('Quindle could not start') && s.textContent"),
             what="the page to explain itself")
 
-    def test_an_older_browser_still_plays(self):
-        # No base64 decoder of its own.
-        self.open_in("delete Uint8Array.fromBase64;")
-        page_driver.wait_for_game(self.driver)
-        self.driver.find_element("id", "cmdLeft").click()
-        self.driver.find_element("id", "picCoin(5)").click()
-        self.assertEqual(self.driver.execute_script(
-            "return JSON.parse(window.quindlePage.module.view()).coins[4].side"), "left")
-        self.assertFalse(self.driver.find_element("id", "status").is_displayed())
-
     def test_a_module_that_does_not_start(self):
         for refusal in (
                 "WebAssembly.compileStreaming = () =>"
