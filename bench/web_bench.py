@@ -5,8 +5,6 @@
     web_bench.py startup SITE [RUNS]   navigation to the window's first whole frame and to the
                                        first moment it takes a click, each against a blank page
                                        that loads the same fonts (medians of round ratios)
-    web_bench.py startup-devtools SITE [RUNS]
-                                       the same as first measured, for comparison
     web_bench.py tilt TEST_SITE        the interval of every tilt tick over 30 tilts, and of
                                        the pan's moves on the page"""
 import gzip
@@ -211,43 +209,6 @@ def report(figures, runs, fresh):
                  "not those of first visits")
 
 
-def startup_devtools(site, runs):
-    """The figure as first measured, kept for comparison with the one above for one stop: the
-    cache turned off through DevTools' network domain, one tab, the game always first, and the
-    page's own mark of its first interactive frame."""
-    scratch = tempfile.mkdtemp()
-    try:
-        shutil.copytree(site, scratch, dirs_exist_ok=True)
-        with open(os.path.join(scratch, "floor.html"), "w") as f:
-            f.write(BLANK)
-        served = page_driver.Site(scratch)
-        driver = page_driver.browser()
-        driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-        game_ms, floor_ms = [], []
-        try:
-            for run in range(-3, runs):
-                for url, ready, into in (
-                        (served.url, PAGES["game"][3], game_ms),
-                        (served.url + "floor.html", "window.interactive", floor_ms)):
-                    driver.get("about:blank")
-                    driver.get(url)
-                    took = page_driver.wait_until(
-                        lambda: driver.execute_script(f"return {ready}"), what=url)
-                    if run >= 0:
-                        into.append(took)
-        finally:
-            driver.quit()
-            served.stop()
-    finally:
-        shutil.rmtree(scratch)
-    paired = statistics.median(g / f for g, f in zip(game_ms, floor_ms))
-    print(f"the old figure, {runs} navigations each through DevTools' network domain: game "
-          f"{statistics.median(game_ms):.1f} ms, floor {statistics.median(floor_ms):.1f} ms, "
-          f"median of each round's ratio {paired:.2f}")
-
-
 def tilt(site):
     served = page_driver.Site(site)
     driver = page_driver.browser()
@@ -319,9 +280,8 @@ if __name__ == "__main__":
     what, site = sys.argv[1], sys.argv[2]
     if what == "size":
         size(site)
-    elif what in ("startup", "startup-devtools"):
-        measure = startup if what == "startup" else startup_devtools
-        measure(site, int(sys.argv[3]) if len(sys.argv) > 3 else 30)
+    elif what == "startup":
+        startup(site, int(sys.argv[3]) if len(sys.argv) > 3 else 30)
     elif what == "tilt":
         tilt(site)
     else:

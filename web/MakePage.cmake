@@ -1,33 +1,25 @@
 # SPDX-FileCopyrightText: 2026 The Quindle developers
 # SPDX-License-Identifier: MIT
-# Writes the page from its template with the style sheet, the window's start (its menu bar and
-# client area, MakeStart.py, and the board's view they draw), the game's script, the layout and
-# the WebAssembly module (gzip-compressed, in base64) set inside it: a first visit then waits on
-# no request for any of them. LANGUAGES is the file of the options of the page's list of languages
-# (MakeLanguageOptions.cmake).
-#   cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DLAYOUT=... -DSTART=... -DMENUS=... -DWINDOW=...
-#         -DMODULE=... -DLANGUAGES=... -DPAGE=... -P MakePage.cmake
+# Writes the page from its template with the style sheet and the first frame's (the scale its
+# media queries choose) and the window's start (its menu bar and client area, MakeStart.py, and the
+# board's view they draw) set inside it: its first frame then waits on no request but for the
+# fonts, and on no script. LANGUAGES is the file of the options of the page's list of languages
+# (MakeLanguageOptions.cmake), shown below the window from the first frame on; LAYOUT the layout;
+# KEPT the key the game is kept under (site/page/kept.json).
+#   cmake -DTEMPLATE=... -DSTYLE=... -DSTART_STYLE=... -DMENUS=... -DWINDOW=... -DLANGUAGES=...
+#         -DLAYOUT=... -DKEPT=... -DPAGE=... -P MakePage.cmake
 file(READ ${STYLE} QUINDLE_STYLE)
-file(READ ${SCRIPT} QUINDLE_SCRIPT)
-file(READ ${LAYOUT} QUINDLE_LAYOUT)
-file(READ ${START} QUINDLE_START)
+file(READ ${START_STYLE} QUINDLE_START_STYLE)
+string(APPEND QUINDLE_STYLE "${QUINDLE_START_STYLE}")
 file(READ ${MENUS} QUINDLE_MENUS)
 file(READ ${WINDOW} QUINDLE_WINDOW)
-# Compressed, since a server's compression can do little with base64: the module, the most of a
-# first visit, then costs 47 KB where it cost 62. -n leaves the file's name and time out, so that
-# two builds give the same bytes. Base64, not hex: a third less for the browser to read through
-# before it runs the script.
-execute_process(COMMAND gzip -9 -n -c ${MODULE} COMMAND base64 --wrap=0
-    OUTPUT_VARIABLE QUINDLE_MODULE COMMAND_ERROR_IS_FATAL ANY)
-# Inside <script>, either would end the script early or change how the page reads the rest.
-foreach(inside SCRIPT LAYOUT START)
-    string(TOLOWER "${QUINDLE_${inside}}" text)
-    foreach(breaker "</script" "<!--")
-        string(FIND "${text}" "${breaker}" at)
-        if(NOT at EQUAL -1)
-            message(FATAL_ERROR "${${inside}} holds ${breaker}, which cannot stand inside the page")
-        endif()
-    endforeach()
-endforeach()
 file(READ ${LANGUAGES} QUINDLE_LANGUAGES)
+# The list's label, in the layout's English, as the page's script later writes it (host.js).
+file(READ ${LAYOUT} layout)
+string(JSON QUINDLE_LANGUAGE_LABEL GET "${layout}" captions language)
+string(REPLACE "&" "&amp;" QUINDLE_LANGUAGE_LABEL "${QUINDLE_LANGUAGE_LABEL}")
+string(REPLACE "<" "&lt;" QUINDLE_LANGUAGE_LABEL "${QUINDLE_LANGUAGE_LABEL}")
+# The key the game is kept under, which the head reads before the page's script has run.
+file(READ ${KEPT} kept)
+string(JSON QUINDLE_GAME_KEY GET "${kept}" game)
 configure_file(${TEMPLATE} ${PAGE} @ONLY)

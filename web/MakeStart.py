@@ -1,22 +1,30 @@
 # SPDX-FileCopyrightText: 2026 The Quindle developers
 # SPDX-License-Identifier: MIT
 """Writes the window's start as the page's markup: the menu bar and the client area, every control
-of the board's table at its place in the window's own size, drawn as the board's view of a game
-just dealt shows it (PrintStart.cpp). The page's first frame is this markup under its style; the
-page's script takes each element over where it stands (window.js, menus.js) and never builds one.
-    MakeStart.py LAYOUT.json START.json MENUS.html WINDOW.html"""
+of the board's table at its place, drawn as the board's view of a game just dealt shows it
+(PrintStart.cpp); and the style that draws it at the scale the page's script would choose
+(scale.js), chosen by media queries alone. The page's first frame is this markup under its style,
+drawn before any script has run; the page's script takes each element over where it stands
+(window.js, menus.js) and never builds one.
+    MakeStart.py LAYOUT.json START.json SIZES.json STYLE.css MENUS.html WINDOW.html FRAME.css"""
 import html
 import json
+import re
 import sys
 
 TWIPS_PER_PIXEL = 15
+SIDES = ("left", "top", "width", "height")
+
+
+def pixels(twips):
+    """A number of the window's pixels as JavaScript prints it."""
+    count = twips / TWIPS_PER_PIXEL
+    return int(count) if count == int(count) else count
 
 
 def px(twips):
-    """As the page writes a place (twips.js) at the window's own size: a number as JavaScript
-    prints it."""
-    pixels = twips / TWIPS_PER_PIXEL
-    return f"{int(pixels)}px" if pixels == int(pixels) else f"{pixels!r}px"
+    """A length of the window's, in its pixels drawn at the window's scale (--pixel)."""
+    return f"calc(var(--pixel)*{pixels(twips)!r})"
 
 
 def place(rect, *more):
@@ -88,9 +96,14 @@ def pan(control, view, named):
     return f'<div{attributes(class_="pan", style=place({**control, "top": top}), **named)}></div>'
 
 
+# A small colour button drawn larger than laid out stands at its larger place (window.js), which
+# the first frame's style takes from it where the window is drawn larger.
 def colour_button(control, _, named):
+    larger = [f"--larger-{side}:{px(control['larger'][side])}" for side in SIDES] \
+        if control.get("larger") else []
     shown = attributes(class_=classes("colour", control), type="button",
-                       style=place(control, "background:" + control["face"]), **named)
+                       style=place(control, "background:" + control["face"], *larger), **named,
+                       data_larger=bool(larger))
     return f"<button{shown}></button>"
 
 
@@ -133,9 +146,16 @@ def holds(region, rect):
             and rect["top"] + rect["height"] <= region["top"] + region["height"])
 
 
+def part_markup(region, held, area):
+    """A part of the window: a frame round a stage the size of the client area, with the controls
+    it holds, and its region, where the frame stands on a narrow screen (window.js)."""
+    where = ";".join(f"--region-{side}:{px(region[side])}" for side in SIDES)
+    return (f'<div class="part" style="{where}"><div class="stage" style="{area}">'
+            f'{"".join(held)}</div></div>')
+
+
 def window_markup(layout, view):
-    """The client area: the controls that span both parts (the directions), then each part, a
-    frame round a stage the size of the client area, with the controls it holds (window.js)."""
+    """The client area: the controls that span both parts (the directions), then each part."""
     view = {**view, "numbers": layout["coinNumbers"]}
     made = [control_markup(control, view) for control in layout["controls"]]
     regions = [layout["scaleRegion"], layout["recordsRegion"]]
@@ -146,8 +166,7 @@ def window_markup(layout, view):
         (parts[inside[0]] if inside else outside).append(markup)
     area = place(layout["client"])
     return (f'<div id="client" style="{area}">' + "".join(outside) + "".join(
-        f'<div class="part"><div class="stage" style="{area}">{"".join(held)}</div></div>'
-        for held in parts) + "</div>")
+        part_markup(region, held, area) for region, held in zip(regions, parts)) + "</div>")
 
 
 def menu_markup(menus):
@@ -171,15 +190,98 @@ def menu_markup(menus):
     return "".join(written)
 
 
-def main(layout_file, start_file, menus_file, window_file):
+def top_level_rules(style):
+    """Each rule of a style sheet outside any at-rule: its selectors and its declarations."""
+    style = re.sub(r"/\*.*?\*/", "", style, flags=re.S)
+    rules, depth, start = [], 0, 0
+    for at, char in enumerate(style):
+        if char == "{":
+            if depth == 0:
+                head, body = style[start:at].strip(), at + 1
+            depth += 1
+        elif char == "}":
+            depth -= 1
+            if depth == 0:
+                if not head.startswith("@"):
+                    rules.append((head, style[body:at].strip()))
+                start = at + 1
+    return rules
+
+
+def touch_rules(style, scope):
+    """The style sheet's rules for a narrow screen or a finger, which apply under the class the
+    page's script sets (.touch), written again for the scope given."""
+    written = []
+    for head, body in top_level_rules(style):
+        selectors = [selector.strip() for selector in head.split(",")]
+        if all(selector.startswith(".touch ") for selector in selectors):
+            scoped = ",".join(scope + selector[len(".touch"):] for selector in selectors)
+            written.append(f"{scoped}{{{' '.join(body.split())}}}")
+    return "".join(written)
+
+
+def length(number):
+    return f"{number!r}px".replace(".0px", "px")
+
+
+def frame_style(layout, sizes, style):
+    """The board's colours and the page's sizes, and the first frame's scale, as scale.js chooses
+    it at the browser's default type, in media queries: the window's pixel (--pixel) for each scale a wide screen may take, and on a narrow
+    screen or under a finger the two parts, filling the width, with the rules the script's
+    .touch then takes over. The width the parts fill is the page's, less any scrollbar, as the
+    script reads it: the root is the container its cqw measures. All of it stands only until the
+    page's script has taken the window over (.untaken), which then places everything itself, at
+    the player's type settings too."""
+    scope = ":root.untaken"
+    # Drawn larger than laid out (scale.js), the small colour buttons take their larger places.
+    larger = f"{scope} [data-larger]{{" + "".join(
+        f"{side}:var(--larger-{side})!important;" for side in SIDES) + "}"
+    width, height = (pixels(layout["client"][side]) for side in ("width", "height"))
+    frame = 2 * (sizes["line"] + sizes["deskMargin"])
+    menu = sizes["menuBar"] + sizes["line"]
+    # The board's colours of each look, which style.css takes as the system asks, and the sizes.
+    colours = [f"--{part}-{theme}:{css};" for theme, parts in layout["themes"].items()
+               for part, css in parts.items()]
+    written = [":root{" + "".join(colours) + "".join(
+        f"--{name}:{length(sizes[key])};" for name, key in (
+            ("desk-margin", "deskMargin"), ("line", "line"), ("menu-bar", "menuBar"),
+            ("touch-padding", "touchPadding"), ("part-gap", "partGap"))) + "}"]
+    for scale in sorted(scale for scale in sizes["deskScales"] if scale != 1):
+        written.append(f"@media (min-width:{length(width * scale + frame)}) and "
+                       f"(min-height:{length(menu + height * scale + frame)})"
+                       f"{{{scope}{{--pixel:{length(scale)}}}{larger}}}")
+    touch = f"(pointer:coarse),not all and (min-width:{length(width + frame)})"
+    parts = [pixels(layout[region]["width"]) for region in ("scaleRegion", "recordsRegion")]
+    padding, gap, largest = 2 * sizes["touchPadding"], sizes["partGap"], length(sizes["largest"])
+    written.append(
+        f"@media {touch}{{{scope}{{container-type:inline-size;"
+        f"--pixel:min({largest},(100cqw - {length(padding)})/"
+        f"{max(parts)!r})}}{scope} .part{{width:var(--region-width);"
+        f"height:var(--region-height)}}{scope} .stage{{transform:translate("
+        f"calc(-1*var(--region-left)),calc(-1*var(--region-top)))}}{larger}"
+        f"{touch_rules(style, scope)}}}")
+    beside = sizes["sideBySide"] * sum(parts) + padding + gap
+    written.append(f"@media (pointer:coarse) and (min-width:{length(beside)})"
+                   f"{{{scope}{{--pixel:min({largest},(100cqw - {length(padding + gap)})/"
+                   f"{sum(parts)!r})}}}}")
+    return "\n".join(written) + "\n"
+
+
+def main(layout_file, start_file, sizes_file, style_file, menus_file, window_file, frame_file):
     with open(layout_file) as f:
         layout = json.load(f)
     with open(start_file) as f:
         view = json.load(f)
+    with open(sizes_file) as f:
+        sizes = json.load(f)
+    with open(style_file) as f:
+        style = f.read()
     with open(menus_file, "w") as f:
         f.write(menu_markup(layout["menus"]))
     with open(window_file, "w") as f:
         f.write(window_markup(layout, view))
+    with open(frame_file, "w") as f:
+        f.write(frame_style(layout, sizes, style))
 
 
 if __name__ == "__main__":

@@ -4,8 +4,9 @@
 screen, zoomed, in the system's dark look and in high contrast, at the start, after a tipped weighing,
 with How To Play open and with What The Weighings Show open, before and after Show A Good
 Weighing, with The Whole Plan open over it, and with the Records window open after a few games;
-and, in SHOTS/web-first, the window's first frame before its board is ready beside the same page
-once it is, at device pixel ratio 1 and 2, drawn twice its size and on a phone. The browser
+and, in SHOTS/web-first, the window's first frame, drawn from the page's markup and style before
+its script has run, beside the same page once its board is ready, at device pixel ratio 1 and 2,
+drawn twice its size and on a phone. The browser
 prefers the languages the environment asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as the
 desktop game reads them); the pictures go to SHOTS/web in English, to SHOTS/web-LANG in the
 language the page speaks.
@@ -27,30 +28,30 @@ site = page_driver.Site(site_folder)
 
 
 def first_frame(name, width, height, scale, mobile):
-    """The window's first whole frame, its fonts loaded and its board held back, and the page
-    once the board is ready: the two must look the same."""
-    driver = page_driver.browser(width, height, scale, mobile, languages=preferred)
+    """The window's first whole frame, its fonts loaded and the page's script held back at the
+    server, and the page once the board is ready: the two must look the same."""
+    unscripted = page_driver.Site(site_folder, held=["quindle.js"])
+    driver = page_driver.browser(width, height, scale, mobile, languages=preferred,
+                                 awaits_load=False)
     try:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                               {"source": page_driver.HOLD_BOARD})
         driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
-            "origin": site.url.rstrip("/"), "storageTypes": "local_storage"})
-        driver.get(site.url)
+            "origin": unscripted.url.rstrip("/"), "storageTypes": "local_storage"})
+        driver.get(unscripted.url)
         page_driver.wait_until(lambda: driver.execute_script(
-            "return !!document.getElementById('client')"
+            "return document.readyState !== 'loading'"
             " && ['', 'bold '].every(w => document.fonts.check(`${w}11px 'Quindle Sans'`))"),
             what="the first frame with its fonts")
-        assert not driver.execute_script("return !!window.quindlePage"), "the board was ready"
+        assert not driver.execute_script("return !!window.quindlePage"), "the script ran"
         driver.execute_script("return new Promise(drawn => requestAnimationFrame(drawn))")
         os.makedirs(f"{shots}/web-first", exist_ok=True)
         driver.save_screenshot(f"{shots}/web-first/{name}-first.png")
-        driver.execute_script("window.quindleRelease()")
-        page_driver.wait_until(lambda: driver.execute_script("return !!window.quindlePage"),
-                               what="the board")
+        unscripted.release()
+        page_driver.wait_for_game(driver, what="the board")
         time.sleep(0.3)
         driver.save_screenshot(f"{shots}/web-first/{name}-ready.png")
     finally:
         driver.quit()
+        unscripted.stop()
 
 
 try:

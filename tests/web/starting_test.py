@@ -27,7 +27,7 @@ const look = () => requestAnimationFrame(() => {
     const client = document.getElementById('client');
     if (client) {
         quindleFrames.push({seen: getComputedStyle(client).visibility,
-                            width: client.style.width});
+                            width: client.getBoundingClientRect().width});
     }
     if (!window.quindlePage) {
         look();
@@ -99,7 +99,8 @@ class BeforeTheBoard(unittest.TestCase):
                     return {markup: quindleMarkup(document.getElementById('app')),
                             kept: first.elements.length === now.length
                                 && first.elements.every((element, n) => element === now[n]),
-                            width: document.getElementById('client').style.width,
+                            width: document.getElementById('client')
+                                .getBoundingClientRect().width,
                             frames: window.quindleFrames};""")
                 first = self.js("return window.quindleFirstFrame.markup")
                 self.assertEqual(first, ready["markup"])
@@ -189,22 +190,14 @@ class Browsers(unittest.TestCase):
             "return s.textContent.startsWith('Quindle could not start') && s.textContent"),
             what="the page to explain itself")
 
-    def test_an_older_browser_still_plays(self):
-        # No base64 decoder of its own.
-        self.open_in("delete Uint8Array.fromBase64;")
-        page_driver.wait_for_game(self.driver)
-        self.driver.find_element("id", "cmdLeft").click()
-        self.driver.find_element("id", "picCoin(5)").click()
-        self.assertEqual(self.driver.execute_script(
-            "return JSON.parse(window.quindlePage.module.view()).coins[4].side"), "left")
-        self.assertFalse(self.driver.find_element("id", "status").is_displayed())
-
     def test_a_module_that_does_not_start(self):
         for refusal in (
-                "WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('no'));",
+                "WebAssembly.compileStreaming = () =>"
+                " Promise.reject(new WebAssembly.CompileError('no'));",
                 "WebAssembly.instantiate = () => Promise.reject(new WebAssembly.LinkError('no'));",
-                # The module rides compressed: a browser that cannot unpack it says so.
-                "delete window.DecompressionStream;"):
+                # The module is a file of its own: one that cannot be fetched says so too.
+                "const fetched = window.fetch; window.fetch = file => file === 'quindle.wasm'"
+                " ? Promise.resolve(new Response('', {status: 404})) : fetched(file);"):
             with self.subTest(refusal=refusal):
                 self.open_in(refusal)
                 self.assertIn("its WebAssembly module did not start", self.status())

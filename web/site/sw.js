@@ -5,7 +5,7 @@
 'use strict';
 const CACHE = 'quindle-@QUINDLE_SITE_HASH@';
 const FILES = [
-    './', 'index.html',
+    './', 'index.html', 'quindle.js', 'quindle.wasm',
     'fonts/QuindleSans-Regular.woff2', 'fonts/QuindleSans-Bold.woff2',
     'manifest.webmanifest', 'quindle-32.png', 'quindle-256.png',
 ];

@@ -49,10 +49,12 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
     # web server does; Python's default waits on the network's delayed acknowledgements.
     protocol_version = "HTTP/1.1"
     disable_nagle_algorithm = True
-    COMPRESSED = (".html", ".js", ".css", ".svg", ".webmanifest", ".txt")
+    COMPRESSED = (".html", ".js", ".css", ".svg", ".webmanifest", ".txt", ".wasm")
     compress = False
     no_store = False
     font_delay = 0
+    held = ()
+    release = None
 
     def log_message(self, *args):
         pass
@@ -66,6 +68,8 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         path = self.translate_path(self.path)
         if path.endswith(".woff2"):
             time.sleep(self.font_delay)
+        if os.path.basename(path) in self.held:
+            self.release.wait()
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
         accepts = self.compress and "gzip" in self.headers.get("Accept-Encoding", "")
@@ -95,17 +99,28 @@ class Site:
     machine's loopback compression only costs time, so only a measure of the network (as
     Lighthouse's) asks for it. With no_store, no response may be kept: every visit then fetches
     the whole site, as a first visit does, and the browser keeps no compiled code of it. A
-    font_delay, in seconds, holds back every font as a slow network does."""
+    font_delay, in seconds, holds back every font as a slow network does. The files held (by
+    name, "quindle.js") are sent only once release() is called, as a network that has not yet
+    brought them, and held again from hold() on."""
 
-    def __init__(self, folder, compress=False, font_delay=0, no_store=False):
+    def __init__(self, folder, compress=False, font_delay=0, no_store=False, held=()):
         ports = multiprocessing.Queue()
-        settings = {"compress": compress, "font_delay": font_delay, "no_store": no_store}
+        self.released = multiprocessing.Event()
+        settings = {"compress": compress, "font_delay": font_delay, "no_store": no_store,
+                    "held": tuple(held), "release": self.released}
         self.process = multiprocessing.Process(target=_serve, args=(folder, settings, ports),
                                                daemon=True)
         self.process.start()
         self.url = f"http://127.0.0.1:{ports.get(timeout=10)}/"
 
+    def release(self):
+        self.released.set()
+
+    def hold(self):
+        self.released.clear()
+
     def stop(self):
+        self.released.set()
         self.process.terminate()
         self.process.join()
 

@@ -8,8 +8,10 @@
 // loads as it always did, and forgetting a game keeps them all.
 import {board, handle} from './board.js';
 import {redraw} from './view.js';
+// The page's head reads the game's key too, before this script has run (MakePage.cmake).
+import kept from './kept.json';
 
-const KEY = 'quindle-game';
+const KEY = kept.game;
 const MARKS_KEY = 'quindle-paint-marks';
 const LANGUAGE_KEY = 'quindle-language';
 const PROOF_KEY = 'quindle-proof-mode';

@@ -177,7 +177,6 @@ export const languageSpoken = new Promise(resolve => {
 export function offerLanguages() {
     choice.value = wanted();
     choice.addEventListener('change', choose);
-    document.getElementById('languages').hidden = false;
 }
 
 // Once the game plays: the chosen language spoken.

@@ -8,32 +8,20 @@
 import {layout} from './layout.js';
 import {readTypeSettings, unscaled, windowScale} from './twips.js';
 import {rescale} from './elements.js';
+import sizes from './sizes.json';
 
 // The sizes, in CSS pixels, that the style sheet draws and the choice of scale counts on: the
 // page's margin round the window on a wide screen, the width of the window's frame and of the
 // rule under its menu bar, the menu bar's height at the browser's default type, and on a narrow
-// screen the client area's padding and the gap between the two parts. Written here alone, as
-// the style sheet's custom properties.
-const DESK_MARGIN = 16;
-const LINE = 1;
-const MENU_BAR = 20;
-const TOUCH_PADDING = 4;
-const PART_GAP = 8;
-
-function writeSizes() {
-    const root = document.documentElement.style;
-    for (const [name, size] of [['desk-margin', DESK_MARGIN], ['line', LINE],
-        ['menu-bar', MENU_BAR], ['touch-padding', TOUCH_PADDING], ['part-gap', PART_GAP]]) {
-        root.setProperty(`--${name}`, `${size}px`);
-    }
-}
-
-// On a large screen the window is drawn at the largest of these that fits.
-const DESK_SCALES = [2, 1.5, 1];
-// The parts stand side by side only if that leaves them at least this much larger than the
-// window's own size; past the largest scale they stop growing and are centred.
-const SIDE_BY_SIDE = 1.5;
-const LARGEST = 2;
+// screen the client area's padding and the gap between the two parts. The build writes them
+// into the style sheet too (MakeStart.py), with the same choice of scale as media queries, so
+// that the first frame is drawn at the scale chosen here before this script has run.
+const {deskMargin: DESK_MARGIN, line: LINE, menuBar: MENU_BAR, touchPadding: TOUCH_PADDING,
+    partGap: PART_GAP} = sizes;
+// On a large screen the window is drawn at the largest of these that fits. The parts stand side
+// by side only if that leaves them at least this much larger than the window's own size; past
+// the largest scale they stop growing and are centred.
+const {deskScales: DESK_SCALES, sideBySide: SIDE_BY_SIDE, largest: LARGEST} = sizes;
 const fingers = matchMedia('(pointer: coarse)');
 
 let touch = false;
@@ -97,7 +85,6 @@ function takeScale(chosen, retyped = false) {
 // scale it is shown at in its first frame, unless the player's type settings ask for more
 // (fitScale).
 export function prepareScale() {
-    writeSizes();
     takeScale(chooseScale(false));
 }
 

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 // The page's front end, bundled from its modules after the module's own script at build time:
 // this one wires the parts together and starts the WebAssembly module. The window's start is
-// the page's markup (MakeStart.py): the script takes it over before the first frame, which
-// shows it at the window's scale, and the player may click and type from then on; the game is
-// dealt once the module has started, and what the player did meanwhile then reaches the board.
+// the page's markup under its style (MakeStart.py), drawn at the window's scale before this
+// script has run; the script takes it over where it stands, and the player may click and type
+// from then on; the game is dealt once the module has started, and what the player did
+// meanwhile then reaches the board.
 // The page draws the board's view after every event (view.js) and forwards every click, key
 // and timer tick to the board through handle() (board.js).
 import {layout} from './layout.js';
-import './colours.js';
 import {board, busy, catchUp, connect, hasEnded} from './board.js';
 import {px} from './twips.js';
 import {followScreen, prepareScale} from './scale.js';
@@ -30,6 +30,7 @@ function fail(words) {
     status.setAttribute('role', 'alert');
     status.hidden = false;
     app.hidden = true;
+    document.getElementById('languages').hidden = true;
 }
 
 // What a browser needs to install the game and keep it offline comes once the game plays,
@@ -45,8 +46,28 @@ function offerInstall() {
     }
 }
 
-// Before the first frame: the window taken over at the scale it is shown at. A game the page
-// will deal back is not the start, so the window shows nothing until it is dealt.
+// A click or key made on the window drawn before this script ran, made again where it was made,
+// now that the window is wired. The browser itself already did what a key does unscripted (Tab
+// moved the focus, Space and Enter on a button clicked it, and the click is kept too), and a key
+// made again does nothing of that twice: only the page's own handling of it is left to come.
+function makeAgain(event) {
+    if (event.type === 'click') {
+        event.target.closest('button')?.click();
+    } else {
+        event.target.dispatchEvent(new KeyboardEvent(event.type, event));
+    }
+}
+
+// What the player did before this script ran, in the order it was done.
+function catchUpEarly() {
+    const {events, keep} = window.quindleEarly;
+    removeEventListener('click', keep, true);
+    removeEventListener('keydown', keep, true);
+    events.forEach(makeAgain);
+}
+
+// The window taken over at the scale it is shown at. A game the page will deal back is not the
+// start, so the window shows nothing until it is dealt.
 function takeOver() {
     prepareScale();
     build();
@@ -59,9 +80,10 @@ function takeOver() {
     offerLanguages();
     redraw();
     const resuming = hasKeptGame();
-    app.classList.toggle('resuming', resuming);
-    app.classList.remove('untaken');
+    document.documentElement.classList.toggle('resuming', resuming);
+    document.documentElement.classList.remove('untaken');
     status.hidden = !resuming;
+    catchUpEarly();
     // Its style and layout, needed now to check the window's scale and the player's type
     // settings, are the frame's own: nothing is laid out twice.
     requestAnimationFrame(() => {
@@ -88,7 +110,7 @@ function start(module) {
     restoreProofMode();
     resumeRecords();
     resumeGame();
-    app.classList.remove('resuming');
+    document.documentElement.classList.remove('resuming');
     status.hidden = true;
     catchUp();
     // The first moment a click reaches the board, for whoever measures start-up.
@@ -107,41 +129,18 @@ function start(module) {
     });
 }
 
-// The module's bytes ride inside the page, gzip-compressed and in base64: a first visit waits on
-// no request for them, and they are at hand as soon as this script runs.
-function moduleBytes() {
-    const text = document.getElementById('module').textContent;
-    if (Uint8Array.fromBase64) {
-        return Uint8Array.fromBase64(text);
-    }
-    // A browser without a decoder of its own copies the letters over one by one: six times
-    // faster than Uint8Array.from calling a function for each, 2.5 ms against 16 here.
-    const letters = atob(text);
-    const bytes = new Uint8Array(letters.length);
-    for (let at = 0; at < letters.length; at++) {
-        bytes[at] = letters.charCodeAt(at);
-    }
-    return bytes;
-}
-
 function moduleBroken() {
     fail('its WebAssembly module did not start. Reload the page, or open the game in a '
         + 'current browser.');
 }
 
-// The module as the compiler wrote it, unpacked by the browser's own gzip.
-function moduleCode() {
-    const unpacked = new Blob([moduleBytes()]).stream()
-        .pipeThrough(new DecompressionStream('gzip'));
-    return new Response(unpacked).arrayBuffer();
-}
-
-// Unpacked and compiled away from the page's thread, while the first frame is drawn.
+// The module is a file of its own, which the page's head has already begun to compile as its
+// bytes arrive, away from the page's thread, while the first frame is drawn and this script
+// arrives.
 function startModule(imports, receive) {
-    Promise.resolve()
-        .then(moduleCode)
-        .then(code => WebAssembly.instantiate(code, imports))
-        .then(made => receive(made.instance, made.module))
+    window.quindleEarly.module
+        .then(module => WebAssembly.instantiate(module, imports)
+            .then(instance => receive(instance, module)))
         .catch(moduleBroken);
     return {};
 }

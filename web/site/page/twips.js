@@ -30,7 +30,7 @@ export function readTypeSettings() {
     const probed = getComputedStyle(probe);
     probe.style.fontSize = 'medium';
     const browserDefault = parseFloat(probed.fontSize);
-    probe.style.fontSize = 'var(--window-type)';
+    probe.style.fontSize = 'calc(var(--window-type) * 1px)';
     const smallest = parseFloat(probed.fontSize);
     const laidOutFor = parseFloat(probed.getPropertyValue('--window-type'));
     probe.remove();
