@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <array>
+#include <string_view>
 
 namespace quindle {
 
@@ -15,20 +16,27 @@ namespace {
 
 // X11 and Wayland give the xkb keycode of the key as its native scan code: the Linux input
 // code plus 8. The input codes of the letter keys are fixed by the key's place on the board,
-// whatever layout is on.
-constexpr unsigned XkbFirstInputCode = 8;
-constexpr std::array<char, 51> LetterOfInputCode{
-    0,   0,   0,   0,   0,   0,   0,   0,   0,   0, 0,   0,   0,   0,   0,   0,   'Q',
-    'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', 0, 0,   0,   0,   'A', 'S', 'D', 'F',
-    'G', 'H', 'J', 'K', 'L', 0,   0,   0,   0,   0, 'Z', 'X', 'C', 'V', 'B', 'N', 'M'};
+// whatever layout is on: each row of letters is numbered on from its first key.
+constexpr quint32 XkbFirstInputCode = 8;
+
+struct LetterRow {
+    quint32 FirstInputCode;
+    std::string_view Letters;
+};
+
+constexpr std::array<LetterRow, 3> LetterRows{
+    {{16, "QWERTYUIOP"}, {30, "ASDFGHJKL"}, {44, "ZXCVBNM"}}};
 
 // The Latin letter printed on the key, or none for any other key.
 QChar LetterOnKey(quint32 scanCode) {
     const quint32 code = scanCode - XkbFirstInputCode;
-    if (scanCode < XkbFirstInputCode || code >= LetterOfInputCode.size()) {
-        return {};
+    for (const LetterRow& row : LetterRows) {
+        if (scanCode >= XkbFirstInputCode && code >= row.FirstInputCode &&
+            code - row.FirstInputCode < row.Letters.size()) {
+            return QChar(row.Letters[code - row.FirstInputCode]);
+        }
     }
-    return QChar(LetterOfInputCode[code]);
+    return {};
 }
 
 bool IsItemsLetter(const QMenu* menu, QChar letter) {

@@ -23,6 +23,7 @@ class MenuLettersTest : public QObject {
 
   private slots:
     void initTestCase();
+    void init();
     void AKeyChoosesByItsLetterOrItsPlace_data();
     void AKeyChoosesByItsLetterOrItsPlace();
 
@@ -35,10 +36,13 @@ namespace {
 // Qt names a Cyrillic letter's key by its capital.
 constexpr int KeyKa = 0x041A;
 constexpr int KeyBe = 0x0411;
+constexpr int KeyZe = 0x0417;
+constexpr int KeyTe = 0x0422;
 
 // The xkb keycodes of a few keys of a PC keyboard, by the Latin letter or sign on them.
 constexpr quint32 KeyR = 27;
 constexpr quint32 KeyP = 33;
+constexpr quint32 KeyN = 57;
 constexpr quint32 KeyComma = 59;
 
 void Speak(const QByteArray& language) {
@@ -80,6 +84,11 @@ void MenuLettersTest::initTestCase() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
 }
 
+// Each key meets Proof Mode off, whatever the key before it chose.
+void MenuLettersTest::init() {
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "quindle", "quindle").clear();
+}
+
 void MenuLettersTest::AKeyChoosesByItsLetterOrItsPlace_data() {
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<int>("key");
@@ -95,6 +104,10 @@ void MenuLettersTest::AKeyChoosesByItsLetterOrItsPlace_data() {
         << QByteArray("ru") << KeyKa << int(Qt::AltModifier) << "к" << KeyR << records;
     QTest::newRow("ru: r on the R key")
         << QByteArray("ru") << int(Qt::Key_R) << int(Qt::NoModifier) << "r" << KeyR << records;
+    QTest::newRow("ru: з on the P key") << QByteArray("ru") << KeyZe << int(Qt::NoModifier) << "з"
+                                        << KeyP << "no window, proof on, menu closed";
+    QTest::newRow("ru: т on the N key") << QByteArray("ru") << KeyTe << int(Qt::NoModifier) << "т"
+                                        << KeyN << "no window, proof off, menu closed";
     QTest::newRow("ru: б on the comma key")
         << QByteArray("ru") << KeyBe << int(Qt::NoModifier) << "б" << KeyComma << nothing;
     QTest::newRow("en: r on the R key")
