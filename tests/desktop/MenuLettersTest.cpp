@@ -128,6 +128,8 @@ void MenuLettersTest::AKeyChoosesByItsLetterOrItsPlace() {
     Speak(language);
     GameWindow game;
     auto* menu = game.Find<QMenu>("mnuGame");
+    // The menu speaks the language the row names.
+    QCOMPARE(menu->title(), language == "ru" ? QString("Игра (&M)") : QString("Ga&me"));
     game.window.menuBar()->setActiveAction(menu->menuAction());
     QUINDLE_TRY_VERIFY(menu->isVisible());
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), place, 0, 0, text);
