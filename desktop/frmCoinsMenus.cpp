@@ -9,6 +9,7 @@
 #include "board/view/Menus.h"
 #include "desktop/CoinBox.h"
 #include "desktop/ColourButton.h"
+#include "desktop/MenuLetterKeys.h"
 #include "desktop/PlayerSettings.h"
 #include "desktop/frmAbout.h"
 #include "desktop/frmCoins.h"
@@ -157,6 +158,7 @@ void frmCoins::BuildMenus() {
     for (const menus::Menu& menu : menus::MenuBar()) {
         QMenu* shown = menuBar()->addMenu(menu.Caption);
         shown->setObjectName(menu.Name);
+        TakeLettersByKey(shown);
         for (const menus::Item& item : menu.Items) {
             if (item.SeparatorAbove) {
                 shown->addSeparator();
