@@ -32,6 +32,12 @@ QFont GameFont(bool bold) {
     // system lacks costs a search of every font for its stand-ins, half a millisecond of start-up.
     // A letter the first lacks is drawn in the next that has it: a Japanese or Chinese one in the
     // face its language names. A language the first draws whole names no second.
+    // That second family has Qt ask fontconfig for the first's stand-ins once for each script on
+    // screen (Han, Hiragana, Katakana, the common marks): 11.6 million of the 21 million
+    // instructions Japanese runs beyond English before the window is mapped. It stays: the CJK
+    // face alone would draw Latin letters and digits in its own widths, on lines 16 pixels high
+    // where the layout has 12, and Liberation Sans alone would leave fontconfig to choose the face
+    // for Han, perhaps in the other language's forms, to save 1.2 million.
     QStringList families{LayoutFamily()};
     const QString language = QString::fromUtf8(faces::LanguageFace());
     if (language != QString::fromUtf8(faces::GameFace)) {
