@@ -1,17 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Quindle developers
 // SPDX-License-Identifier: MIT
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "board/language/Translated.h"
 #include "desktop/PlayersLanguage.h"
 #include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ModalAnswer.h"
 
 using namespace quindle;
 using namespace quindle::testing;
@@ -57,18 +58,8 @@ void Speak(const QByteArray& language) {
 // The window the key opened, closed as soon as it shows, whether Proof Mode is on, and whether
 // the menu is still open.
 QString Effect(GameWindow& game, QMenu* menu, QKeyEvent& key) {
-    QString opened = "no window";
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&opened] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible()) {
-            opened = modal->metaObject()->className();
-            modal->close();
-        }
-    });
-    closer.start(10);
-    // The menu chooses within the press, and a window the item opens runs its own loop there.
-    QApplication::sendEvent(menu, &key);
+    // The menu chooses within the press.
+    const QString opened = ModalOpenedBy([&] { QApplication::sendEvent(menu, &key); });
     return QStringList{opened,
                        game.Find<QAction>("mnuProofMode")->isChecked() ? "proof on" : "proof off",
                        menu->isVisible() ? "menu open" : "menu closed"}

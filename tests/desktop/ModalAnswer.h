@@ -76,4 +76,21 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer,
     poll->start(10);
 }
 
+// Runs the action and names the class of the modal window it opened, closed as soon as it shows
+// ("no window" for none): a window the action opens runs its own loop within the action.
+inline QString ModalOpenedBy(const std::function<void()>& action) {
+    QString opened = "no window";
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible()) {
+            opened = modal->metaObject()->className();
+            modal->close();
+        }
+    });
+    closer.start(10);
+    action();
+    return opened;
+}
+
 }  // namespace quindle::testing

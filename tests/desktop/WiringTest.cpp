@@ -6,7 +6,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -14,6 +13,7 @@
 #include "board/view/Menus.h"
 #include "desktop/PlayerSettings.h"
 #include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ModalAnswer.h"
 
 using namespace quindle;
 using namespace quindle::testing;
@@ -73,23 +73,14 @@ void SetUp(GameWindow& game, const char* paint, const char* last) {
 // A shown item is triggered from its menu, a hidden one by Ctrl and its function key. A window
 // it opens is closed as soon as it shows, and named.
 QString ChooseItem(GameWindow& game, const menus::Item& item) {
-    QString opened = "no window";
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&opened] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible()) {
-            opened = modal->metaObject()->className();
-            modal->close();
+    return ModalOpenedBy([&] {
+        if (item.Caption != nullptr) {
+            game.Find<QAction>(item.Name)->trigger();
+        } else {
+            QTest::keyClick(&game.window, Qt::Key(Qt::Key_F1 + item.CtrlFunctionKey - 1),
+                            Qt::ControlModifier);
         }
     });
-    closer.start(10);
-    if (item.Caption != nullptr) {
-        game.Find<QAction>(item.Name)->trigger();
-    } else {
-        QTest::keyClick(&game.window, Qt::Key(Qt::Key_F1 + item.CtrlFunctionKey - 1),
-                        Qt::ControlModifier);
-    }
-    return opened;
 }
 
 const char* OnOff(bool on) {
