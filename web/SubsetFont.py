@@ -102,7 +102,8 @@ def own_letters(language, catalogues):
 
 def face_in(collection, family, style):
     """The face of that family and style among those of a collection."""
-    for font in TTCollection(collection).fonts:
+    # Each face keeps its own date, as a single face does below, so that two builds agree.
+    for font in TTCollection(collection, recalcTimestamp=False).fonts:
         names = font["name"]
         if names.getDebugName(FAMILY_ID) == family and names.getDebugName(STYLE_ID) == style:
             return font
