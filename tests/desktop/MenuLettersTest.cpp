@@ -5,14 +5,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "board/language/Translated.h"
 #include "desktop/PlayersLanguage.h"
 #include "tests/desktop/GameWindow.h"
 #include "tests/desktop/ModalAnswer.h"
+#include "tests/desktop/OwnSettings.h"
 
 using namespace quindle;
 using namespace quindle::testing;
@@ -29,7 +28,7 @@ class MenuLettersTest : public QObject {
     void AKeyChoosesByItsLetterOrItsPlace();
 
   private:
-    QTemporaryDir settings_;
+    OwnSettings settings_;
 };
 
 namespace {
@@ -71,13 +70,13 @@ QString Effect(GameWindow& game, QMenu* menu, QKeyEvent& key) {
 // The game's settings file lives in a folder of the test's own, never the player's: a key that
 // chooses the wrong item may turn Proof Mode on.
 void MenuLettersTest::initTestCase() {
-    QVERIFY(settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    QVERIFY(settings_.IsValid());
+    settings_.Use();
 }
 
 // Each key meets Proof Mode off, whatever the key before it chose.
 void MenuLettersTest::init() {
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "quindle", "quindle").clear();
+    settings_.Forget();
 }
 
 void MenuLettersTest::AKeyChoosesByItsLetterOrItsPlace_data() {

@@ -3,14 +3,13 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <cmath>
 
 #include "desktop/ColourButton.h"
 #include "tests/desktop/GameWindow.h"
+#include "tests/desktop/OwnSettings.h"
 
 using namespace quindle;
 using namespace quindle::testing;
@@ -32,7 +31,7 @@ class PaintMarksTest : public QObject {
     void EveryTwoPaintsDifferByTheirMarksInEachColourBlindView();
 
   private:
-    QTemporaryDir settings_;
+    OwnSettings settings_;
 };
 
 namespace {
@@ -61,12 +60,12 @@ void ExpectEveryMark(GameWindow& game, bool shown) {
 
 // The game's settings file lives in a folder of the test's own, never the player's.
 void PaintMarksTest::initTestCase() {
-    QVERIFY(settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    QVERIFY(settings_.IsValid());
+    settings_.Use();
 }
 
 void PaintMarksTest::init() {
-    QFile::remove(settings_.filePath("quindle/quindle.conf"));
+    settings_.Forget();
 }
 
 void PaintMarksTest::OffAtFirstAndTheGameLooksAsItAlwaysHas() {
@@ -109,7 +108,7 @@ void PaintMarksTest::TheChoiceOutlivesTheWindow() {
         Item(game)->trigger();
         ExpectEveryMark(game, true);
     }
-    QFile file(settings_.filePath("quindle/quindle.conf"));
+    QFile file(settings_.File());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY2(file.readAll().contains("paintMarks=true"), qPrintable(file.fileName()));
     {

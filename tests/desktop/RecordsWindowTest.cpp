@@ -5,14 +5,13 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "board/RecordsText.h"
 #include "board/view/RecordsWords.h"
 #include "desktop/KeptRecords.h"
 #include "tests/desktop/GameWindow.h"
+#include "tests/desktop/OwnSettings.h"
 
 using namespace quindle;
 using namespace quindle::testing;
@@ -38,7 +37,7 @@ class RecordsWindowTest : public QObject {
     void ADamagedOrLaterFileIsSetAsideForFreshRecords();
 
   private:
-    QTemporaryDir settings_;
+    OwnSettings settings_;
 };
 
 namespace {
@@ -135,12 +134,12 @@ void InTheRecordsWindow(GameWindow& game, const std::function<void(QWidget*)>& c
 }  // namespace
 
 void RecordsWindowTest::initTestCase() {
-    QVERIFY(settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    QVERIFY(settings_.IsValid());
+    settings_.Use();
 }
 
 void RecordsWindowTest::init() {
-    QFile::remove(settings_.filePath("quindle/quindle.conf"));
+    settings_.Forget();
 }
 
 void RecordsWindowTest::ProofModeIsOffAtFirstAndAppliesFromTheNextNewGame() {
@@ -164,7 +163,7 @@ void RecordsWindowTest::ProofModeOutlivesTheWindowAndDealsItsFirstGame() {
         GameWindow game;
         game.Find<QAction>("mnuProofMode")->trigger();
     }
-    QVERIFY(Contents(settings_.filePath("quindle/quindle.conf")).contains("proofMode=true"));
+    QVERIFY(Contents(settings_.File()).contains("proofMode=true"));
     GameWindow game;
     QVERIFY(game.Find<QAction>("mnuProofMode")->isChecked());
     QVERIFY(game.Board().Game().Proof);

@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include <QAction>
 #include <QApplication>
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -14,6 +11,7 @@
 #include "desktop/PlayerSettings.h"
 #include "tests/desktop/GameWindow.h"
 #include "tests/desktop/ModalAnswer.h"
+#include "tests/desktop/OwnSettings.h"
 
 using namespace quindle;
 using namespace quindle::testing;
@@ -30,7 +28,7 @@ class WiringTest : public QObject {
     void EachMenuItemHasItsOwnEffect();
 
   private:
-    QTemporaryDir settings_;
+    OwnSettings settings_;
 };
 
 namespace {
@@ -101,8 +99,8 @@ QString Effect(GameWindow& game, const menus::Item& item) {
 
 // The game's settings file lives in a folder of the test's own, never the player's.
 void WiringTest::initTestCase() {
-    QVERIFY(settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    QVERIFY(settings_.IsValid());
+    settings_.Use();
 }
 
 void WiringTest::EachControlDoesItsOwnOperation() {
@@ -186,7 +184,7 @@ void WiringTest::EachMenuItemHasItsOwnEffect() {
     QStringList wanted;
     for (const menus::Menu& menu : menus::MenuBar()) {
         for (const menus::Item& item : menu.Items) {
-            QFile::remove(settings_.filePath("quindle/quindle.conf"));
+            settings_.Forget();
             GameWindow game;
             SetUp(game, "cmdBlue", "cmdOff");
             const QString name = item.Name;
